@@ -503,8 +503,8 @@ void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool
 // ---- favourites -------------------------------------------------------------------------
 
 void LayoutInfo::serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
-                                   const IImageRootAccessor*) const {
-    c_->favorites.serializeFavorite(data, memento);
+                                   const IImageRootAccessor* imageRoot) const {
+    c_->favorites.serializeFavorite(data, memento, imageRoot);
 }
 
 void LayoutInfo::serializeFavoriteOnCurrentPage(bool, favorite::LayoutInfoData& data) const {
@@ -523,8 +523,9 @@ bool LayoutInfo::deserializeFavorite(IImageRootModifier& root, const favorite::L
 }
 
 bool LayoutInfo::deserializeFavorite(const favorite::LayoutInfoData& data,
-                                     const LayoutInfoMemento& memento, IImageRootModifier*) {
-    return c_->favorites.deserializeFavorite(data, memento);
+                                     const LayoutInfoMemento& memento,
+                                     IImageRootModifier* imageRoot) {
+    return c_->favorites.deserializeFavorite(data, memento, imageRoot);
 }
 
 void LayoutInfo::deserializeToDefault(IImageRootModifier& root, const ImageIDSets& imageIDSets,

@@ -1,5 +1,6 @@
 #include "LayoutInfoFavorites.h"
 
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
@@ -20,7 +21,8 @@ LayoutInfoFavorites::LayoutInfoFavorites(LayoutInfoBase& info, const LayoutInfoP
 
 namespace {
 
-favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMemento* memento) {
+favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMemento* memento,
+                                        const IImageRootAccessor* imageRoot) {
     favorite::LayoutPageInfoData record;
     for (const auto& slot : page.getImageSlots()) {
         favorite::ImageSlotInfoData data;
@@ -38,7 +40,16 @@ favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMe
             m.isInscribed = slot->getIsInscribed();
             m.initialRotate = slot->getInitialRotate();
             m.rotate = slot->getRotate();
+            m.aspectRatio = slot->getAspectRatio();
+            m.isOrdered = slot->isOrdered();
+            m.isPrintTarget = slot->isPrintTarget();
             m.imageIDSet = slot->getImageIDSet();
+            if (imageRoot && m.imageIDSet) {
+                Rect trim;
+                m.hasTrimRect = imageRoot->imageTrimRect(m.imageIDSet->getImageID(),
+                                                         m.imageIDSet->getImageItemID(), &trim);
+                m.trimRect_px = m.hasTrimRect ? trim : Rect();
+            }
             memento->slots.push_back(m);
         }
     }
@@ -46,7 +57,8 @@ favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMe
 }
 
 // False when the snapshot holds another number of slots.
-bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
+bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento,
+                 IImageRootModifier* imageRoot) {
     const auto slots = page.getImageSlots();
     if (slots.size() != memento.slots.size()) {
         return false;
@@ -55,10 +67,19 @@ bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
         const ImageSlotMemento& m = memento.slots[i];
         auto& slot = *slots[i];
         slot.placeRect_100mm(m.hasRect ? Rect::create(m.rect) : nullptr, false);
+        // The flag re-reads the ratio from the rectangle when it changes: the
+        // ratio as it was goes after it.
         slot.setIsAspectRatioFixed(m.isAspectRatioFixed);
+        slot.setAspectRatio(m.aspectRatio);
         slot.setIsInscribed(m.isInscribed);
         slot.initializeRotate(m.initialRotate, ((m.rotate - m.initialRotate) % 4 + 4) % 4);
         slot.setImageIDSet(m.imageIDSet);
+        slot.setIsOrdered(m.isOrdered);
+        slot.setIsPrintTarget(m.isPrintTarget);
+        if (imageRoot && m.imageIDSet) {
+            imageRoot->setTrimRect(m.imageIDSet->getImageID(), m.imageIDSet->getImageItemID(),
+                                   m.hasTrimRect ? m.trimRect_px : Rect());
+        }
     }
     return true;
 }
@@ -66,7 +87,8 @@ bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
 } // namespace
 
 void LayoutInfoFavorites::serializeFavorite(favorite::LayoutInfoData& data,
-                                            LayoutInfoMemento* memento) const {
+                                            LayoutInfoMemento* memento,
+                                            const IImageRootAccessor* imageRoot) const {
     size_t index = 0;
     const bool found = pages_.currentPagePosition(&index);
     data.currentLayoutPageIndex = found ? static_cast<uint32_t>(index) : 0;
@@ -90,7 +112,7 @@ void LayoutInfoFavorites::serializeFavorite(favorite::LayoutInfoData& data,
     data.pages.clear();
     for (const auto& page : info_.getLayoutPages()) {
         LayoutPageMemento* pageMemento = memento ? &memento->addPageMemento() : nullptr;
-        data.pages.push_back(pageRecord(*page, pageMemento));
+        data.pages.push_back(pageRecord(*page, pageMemento, imageRoot));
     }
 }
 
@@ -103,11 +125,12 @@ void LayoutInfoFavorites::serializeFavoriteOnCurrentPage(favorite::LayoutInfoDat
         return;
     }
     data.currentLayoutPageIndex = static_cast<uint32_t>(pages_.getCurrentPageIndex());
-    data.pages.push_back(pageRecord(*current, nullptr));
+    data.pages.push_back(pageRecord(*current, nullptr, nullptr));
 }
 
 bool LayoutInfoFavorites::deserializeFavorite(const favorite::LayoutInfoData& data,
-                                              const LayoutInfoMemento& memento) {
+                                              const LayoutInfoMemento& memento,
+                                              IImageRootModifier* imageRoot) {
     const Pages pages = info_.getLayoutPages();
     if (data.orientation > 1 || pages.size() != memento.numOfPages()) {
         return false;
@@ -118,7 +141,7 @@ bool LayoutInfoFavorites::deserializeFavorite(const favorite::LayoutInfoData& da
     }
     bool result = true;
     for (size_t i = 0; i < memento.numOfPages(); ++i) {
-        if (!restorePage(*pages[i], memento.getPageMemento(i))) {
+        if (!restorePage(*pages[i], memento.getPageMemento(i), imageRoot)) {
             result = false;
         }
     }

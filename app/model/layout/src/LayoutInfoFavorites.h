@@ -26,8 +26,10 @@ public:
                         LayoutInfoSelection& selection, const LayoutInfoTextSlots& texts,
                         const LayoutInfoRotations& rotations);
 
-    // With a memento also the selection and one page snapshot per page.
-    void serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento) const;
+    // With a memento also the selection and one page snapshot per page; the
+    // image root, when given, tells the trim rectangles of the slots' images.
+    void serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
+                           const IImageRootAccessor* imageRoot = nullptr) const;
     void serializeFavoriteOnCurrentPage(favorite::LayoutInfoData& data) const;
     bool canDeserializeFavorite(const favorite::LayoutInfoData& data) const;
     // New pages from the record, the first current, then the images; false
@@ -37,9 +39,10 @@ public:
                              const ImageIDSets& imageIDSets, bool fitSquareImages,
                              bool ignorePageCountChange, bool* pageCountChanged);
     // False when the page counts differ; every page is restored even when
-    // one fails, and a valid selection is left.
-    bool deserializeFavorite(const favorite::LayoutInfoData& data,
-                             const LayoutInfoMemento& memento);
+    // one fails, and a valid selection is left. The image root, when given,
+    // takes back the trim rectangles of the slots' images.
+    bool deserializeFavorite(const favorite::LayoutInfoData& data, const LayoutInfoMemento& memento,
+                             IImageRootModifier* imageRoot = nullptr);
     void deserializeToDefault(IImageRootModifier& root, const ImageIDSets& imageIDSets,
                               bool fitSquareImages);
     // Fills the empty slots in page order, adding copies of the first page

@@ -8,12 +8,16 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace qmk::model {
 
 struct FakeImageRoot : IImageRootAccessor {
     std::map<int32_t, Size> sizes;
     std::map<int32_t, std::string> names;
+    // The trim rectangles by image id and item, when set: the items it
+    // knows, an untrimmed one with an empty rectangle (a modifier's store).
+    const std::map<std::pair<int32_t, int>, Rect>* trims = nullptr;
 
     bool imageSize(const ImageID&, ImageSize*) const override { return false; }
     bool imageName(const ImageID& id, std::string* name) const override {
@@ -31,7 +35,17 @@ struct FakeImageRoot : IImageRootAccessor {
                                  : Size100mm::create(it->second.getWidth(), it->second.getHeight());
     }
     bool imageResolution(const ImageID&, uint32_t*, uint32_t*) const override { return false; }
-    bool imageTrimRect(const ImageID&, int, Rect*) const override { return false; }
+    bool imageTrimRect(const ImageID& id, int item, Rect* result) const override {
+        if (!trims) {
+            return false;
+        }
+        const auto it = trims->find({id.getId(), item});
+        if (it == trims->end() || !result) {
+            return false;
+        }
+        *result = it->second;
+        return true;
+    }
     std::vector<std::shared_ptr<Image>> mainImages() const override { return {}; }
     bool getImageItemSize(const ImageID&, int, ImageSize*) const override { return false; }
     std::shared_ptr<Image> getImage(const ImageID&) const override { return nullptr; }

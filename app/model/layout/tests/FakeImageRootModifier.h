@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -23,6 +24,8 @@ struct FakeImageRootModifier : IImageRootModifier {
     int clears = 0;
     std::map<int32_t, int> counts;
     int counted = 0;
+    // The trim rectangles set, by image id and item.
+    std::map<std::pair<int32_t, int>, Rect> trims;
 
     bool isMaxCount(const ImageID&, bool) const override { return false; }
     void clearAllImageCount() override {
@@ -50,7 +53,10 @@ struct FakeImageRootModifier : IImageRootModifier {
     bool updateMainImages() override { return false; }
     void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
     void updateAllImageIsHRP(bool) override {}
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
+    bool setTrimRect(const ImageID& id, int item, const Rect& trim) override {
+        trims[{id.getId(), item}] = trim;
+        return true;
+    }
 };
 
 } // namespace qmk::model

@@ -419,6 +419,33 @@ TEST(LayoutFavorites, AnUndoSnapshotRestoresPagesAndSelection) {
               (LayoutPageInfo::ImageSlots{pages[1]->getImageSlot(1), pages[1]->getImageSlot(0)}));
 }
 
+// Undo of a quarter turn and of a trim through the whole layout: the kept
+// ratio of the slot and the trim of its image come back with its rectangle,
+// so that a resize after Undo or Redo keeps the proportions on screen.
+TEST(LayoutFavorites, AnUndoSnapshotGivesBackTheKeptRatioAndTheImagesTrim) {
+    Fixture f;
+    f.imageRoot.trims = &f.modifier.trims;
+    const auto slot = f.info()->getLayoutPages().at(0)->getImageSlot(0);
+    slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(7, 0), 2));
+    f.modifier.trims[{7, 2}] = Rect(0, 0, 1500, 1000);
+    const Rect rect = *slot->getRect_100mm();
+    const double ratio = slot->getAspectRatio();
+    ASSERT_GT(ratio, 1.0);
+
+    FavoriteInfoData data;
+    data.version = FavoriteInfoData::kCurrentVersion;
+    Memento memento(FavoriteInfo::create());
+    ASSERT_EQ(f.layout->serializeFavorite(data, &memento), MQTResult::Success);
+    slot->placeRect_100mm(
+        Rect::create(rect.getLeft(), rect.getTop(), rect.getHeight(), rect.getWidth()), true);
+    f.modifier.trims[{7, 2}] = Rect(100, 100, 600, 900);
+
+    EXPECT_EQ(apply(f, data, &memento), 0);
+    EXPECT_EQ(*slot->getRect_100mm(), rect);
+    EXPECT_DOUBLE_EQ(slot->getAspectRatio(), ratio);
+    EXPECT_EQ(f.modifier.trims.at({7, 2}), Rect(0, 0, 1500, 1000));
+}
+
 TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) {
     Fixture f;
     f.layout->changeCurrentToCustom(nullptr);

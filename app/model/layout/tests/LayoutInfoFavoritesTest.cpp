@@ -2,10 +2,15 @@
 #include "LayoutInfoFavorites.h"
 
 #include "BarePageListFixture.h"
+#include "FakeImageRoot.h"
 #include "FakeImageRootModifier.h"
 #include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <utility>
 
 namespace qmk::model {
 namespace {
@@ -41,6 +46,72 @@ TEST(LayoutInfoFavorites, ASnapshotOfASingleSelectionRestoresThatSlot) {
     memento.currentSlotIndexes = {5};
     EXPECT_TRUE(p.favorites.deserializeFavorite(data, memento));
     EXPECT_EQ(p.bare.info->getCurrentImageSlotInfo(), p.bare.slot(1, 0));
+}
+
+using Trims = std::map<std::pair<int32_t, int>, Rect>;
+
+// What an undo snapshot gives back of one slot: each edit made after the
+// snapshot is undone by restoring it, also the state that the rectangle
+// alone does not tell (the ratio a resize keeps after a quarter turn, the
+// flags, the image's trim).
+TEST(LayoutInfoFavorites, ASnapshotGivesBackEverySlotStateAnEditChanged) {
+    struct Edit {
+        const char* what;
+        std::function<void(ImageSlotInfo&, Trims&)> apply;
+    };
+    const std::pair<int32_t, int> first{3, 1};
+    const Edit edits[] = {
+        {"a quarter turn, which turns the kept ratio",
+         [](ImageSlotInfo& slot, Trims&) {
+             slot.placeRect_100mm(Rect::create(1000, 1000, 4000, 5000), true);
+         }},
+        {"a resize without a kept ratio",
+         [](ImageSlotInfo& slot, Trims&) {
+             slot.changeIsAspectRatioFixed(false);
+             slot.placeRect_100mm(Rect::create(1000, 1000, 2000, 3000), false);
+         }},
+        {"the ordered flag", [](ImageSlotInfo& slot, Trims&) { slot.setIsOrdered(); }},
+        {"the print-target flag", [](ImageSlotInfo& slot, Trims&) { slot.setIsPrintTarget(true); }},
+        {"a changed trim",
+         [&](ImageSlotInfo&, Trims& trims) { trims[first] = Rect(10, 20, 300, 200); }},
+        {"a first trim of an untrimmed item",
+         [](ImageSlotInfo&, Trims& trims) {
+             trims[{4, 0}] = Rect(5, 5, 50, 50);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        FavoriteParts p(1, 2);
+        auto& slot = *p.bare.slot(0, 0);
+        slot.setImageIDSet(std::make_shared<ImageIDSet>(ImageID(first.first, 0), first.second));
+        p.bare.slot(0, 1)->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(4, 0), 0));
+        // Left out of the print: an edit of the rectangle makes it a print
+        // target again.
+        slot.setIsPrintTarget(false);
+        FakeImageRootModifier writer;
+        writer.trims = {{first, Rect(0, 0, 100, 100)}, {{4, 0}, Rect()}};
+        FakeImageRoot reader;
+        reader.trims = &writer.trims;
+        Trims& trims = writer.trims;
+        const Trims trimsBefore = trims;
+        favorite::LayoutInfoData data;
+        LayoutInfoMemento memento;
+        p.favorites.serializeFavorite(data, &memento, &reader);
+        const Rect rect = *slot.getRect_100mm();
+        const double ratio = slot.getAspectRatio();
+        const bool fixed = slot.getIsAspectRatioFixed();
+        const bool ordered = slot.isOrdered();
+        const bool printed = slot.isPrintTarget();
+
+        edit.apply(slot, trims);
+        EXPECT_TRUE(p.favorites.deserializeFavorite(data, memento, &writer));
+        EXPECT_EQ(*slot.getRect_100mm(), rect);
+        EXPECT_DOUBLE_EQ(slot.getAspectRatio(), ratio);
+        EXPECT_EQ(slot.getIsAspectRatioFixed(), fixed);
+        EXPECT_EQ(slot.isOrdered(), ordered);
+        EXPECT_EQ(slot.isPrintTarget(), printed);
+        EXPECT_EQ(trims, trimsBefore);
+    }
 }
 
 TEST(LayoutInfoFavorites, ACurrentPageOutsideTheListIsRecordedAsNoPage) {

@@ -86,6 +86,8 @@ public:
     // ---- flags
     bool isOrdered() const { return ordered_; }
     void setIsOrdered() { ordered_ = true; }
+    // An undo snapshot's flag, put back as it was.
+    void setIsOrdered(bool ordered) { ordered_ = ordered; }
     bool isPrintTarget() const { return printTarget_; }
     void setIsPrintTarget(bool printTarget) { printTarget_ = printTarget; }
 

@@ -19,6 +19,15 @@ struct ImageSlotMemento {
     bool isInscribed = false;
     ImageRotate initialRotate = 0;
     ImageRotate rotate = 0;
+    // The proportion a resize keeps, as it was: a rotated slot keeps the
+    // turned one, which its rectangle alone does not tell.
+    double aspectRatio = 0.0;
+    // The image's trim rectangle in image pixels, when the slot shows an image
+    // item that has one.
+    bool hasTrimRect = false;
+    Rect trimRect_px;
+    bool isOrdered = false;
+    bool isPrintTarget = true;
     std::shared_ptr<ImageIDSet> imageIDSet;
 };
 
