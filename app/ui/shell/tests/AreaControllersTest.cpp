@@ -206,6 +206,28 @@ TEST_F(AreaControllers, AHeldMarginButtonCommitsEachRepetitionBetweenOneStartAnd
     EXPECT_EQ(area->commands, (std::vector<std::string>{"start size", "end size"}));
 }
 
+// The knob stands at the hundredth nearest the slot's length (a length such
+// as 1.15 is 114.999... hundredths as a double), so that one step of the
+// slider's from it moves the slot by a hundredth.
+TEST_F(AreaControllers, TheSliderKnobStandsAtTheNearestHundredthAndAStepMovesTheSlot) {
+    MQTSlider* slider = controller->imageRectLeftSlider();
+    ASSERT_NE(slider, nullptr);
+    struct Case {
+        const char* length;
+        int knob;
+        const char* stepped;
+    };
+    const Case cases[] = {
+        {"1.15", 115, "1.16"}, {"0.29", 29, "0.3"}, {"4.35", 435, "4.36"}, {"2", 200, "2.01"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.length);
+        area->setCurrentImageRectLeft_100mm(each.length);
+        EXPECT_EQ(slider->value(), each.knob);
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>(each.stepped));
+    }
+}
+
 TEST_F(AreaControllers, TheDecimalsReachEverySixteenLengthFormatters) {
     for (const uint32_t decimals : {2U, 0U, 1U}) {
         area->setNumberOfDecimals(decimals);
