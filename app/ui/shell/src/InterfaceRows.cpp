@@ -125,6 +125,11 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
     const QPointer<QLineEdit> alive(field);
     QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, alive] {
         const QString typed = field->text();
+        // A field that still shows the key's text had nothing typed into it
+        // (the focus left it, or a step button ends its edit before the
+        // model has moved the value): there is nothing to tell of, also when
+        // the key holds a new value once the edit's end is told.
+        const bool edited = typed != DialogWidgets::textOf(binding->keyPathBinding().value());
         const auto settled = rule->settleTyped();
         // The key's own value ends the edit without a write (the focus
         // leaving a field that shows it changes nothing, and undoes no redo).
@@ -143,7 +148,7 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
         }
         // The edit's own action (connected after this) corrects the key
         // first; then the field shows what the key holds and tells.
-        QTimer::singleShot(0, field, [field, binding, rule, typed, alive] {
+        QTimer::singleShot(0, field, [field, binding, rule, typed, edited, alive] {
             if (!alive) {
                 return;
             }
@@ -152,7 +157,9 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
                 const QSignalBlocker blocker(field);
                 field->setText(held);
             }
-            rule->tell(typed);
+            if (edited) {
+                rule->tell(typed);
+            }
         });
     });
 }
