@@ -10,6 +10,7 @@
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTNumberExtension.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSPlitView.h"
@@ -124,6 +125,11 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
     const QPointer<QLineEdit> alive(field);
     QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, alive] {
         const QString typed = field->text();
+        // A field that still shows the key's text had nothing typed into it
+        // (the focus left it, or a step button ends its edit before the
+        // model has moved the value): there is nothing to tell of, also when
+        // the key holds a new value once the edit's end is told.
+        const bool edited = typed != DialogWidgets::textOf(binding->keyPathBinding().value());
         const auto settled = rule->settleTyped();
         // The key's own value ends the edit without a write (the focus
         // leaving a field that shows it changes nothing, and undoes no redo).
@@ -142,7 +148,7 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
         }
         // The edit's own action (connected after this) corrects the key
         // first; then the field shows what the key holds and tells.
-        QTimer::singleShot(0, field, [field, binding, rule, typed, alive] {
+        QTimer::singleShot(0, field, [field, binding, rule, typed, edited, alive] {
             if (!alive) {
                 return;
             }
@@ -151,7 +157,9 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
                 const QSignalBlocker blocker(field);
                 field->setText(held);
             }
-            rule->tell(typed);
+            if (edited) {
+                rule->tell(typed);
+            }
         });
     });
 }
@@ -228,13 +236,13 @@ MQTSlider* lengthSlider(QWidget* root, const InterfaceRow& row) {
     slider->setBackColor(gray128Color());
     const auto limit = [slider](const char* limitKey, bool lowest) {
         WidgetBinding::bindWith(slider, limitKey, [lowest](QWidget* widget, const std::any& value) {
-            bool number = false;
-            const double length = DialogWidgets::textOf(value).toDouble(&number);
-            if (!number) {
+            const auto length =
+                MQTNumberExtension::numberInEitherNotation(DialogWidgets::textOf(value));
+            if (!length) {
                 return;
             }
             auto* shown = static_cast<MQTSlider*>(widget);
-            const int hundredths = static_cast<int>(std::lround(length * 100.0));
+            const int hundredths = static_cast<int>(std::lround(*length * 100.0));
             if (lowest) {
                 shown->setMinimum(hundredths);
             } else {
@@ -247,8 +255,14 @@ MQTSlider* lengthSlider(QWidget* root, const InterfaceRow& row) {
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(row.identifier));
     WidgetBinding* binding =
         WidgetBinding::bindWith(slider, row.key, [](QWidget* widget, const std::any& value) {
-            const double number = DialogWidgets::textOf(value).toDouble();
-            static_cast<MQTSlider*>(widget)->setValue(static_cast<int>(number * 100.0));
+            // The text as the length fields show it (a comma under a
+            // decimal-comma locale), to the nearest hundredth: 1.15 puts
+            // the knob at 115, so that a step from it moves the slot.
+            const double number =
+                MQTNumberExtension::numberInEitherNotation(DialogWidgets::textOf(value))
+                    .value_or(0.0);
+            static_cast<MQTSlider*>(widget)->setValue(
+                static_cast<int>(std::lround(number * 100.0)));
         });
     // Every move of the photographer's (a drag, a click on the track, a key)
     // writes the position it reaches; the slider's action then commits it.

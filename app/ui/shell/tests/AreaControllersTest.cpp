@@ -42,6 +42,7 @@
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTabButton.h"
@@ -49,6 +50,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -155,6 +157,58 @@ TEST_F(AreaControllers, AStepWritesTheRoundedTextAndCommitsOnce) {
     EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>("1.4"));
 }
 
+// The field's edit ends as the focus leaves it; with nothing typed there is
+// nothing to tell, also when the slot moves before that end is told (a step
+// button pressed, the slider, a drag on the preview: the program's model
+// follows a moment later) and the field shows the new value. A number typed
+// and held at the limit still says so.
+TEST_F(AreaControllers, AnEditWithNothingTypedSaysNothingWhenTheSlotMoves) {
+    MQTStepperController* stepper = controller->spinImageLeftStepper();
+    ASSERT_NE(stepper, nullptr);
+    stepper->formatter()->setMinimum(0.0);
+    stepper->formatter()->setMaximum(5.0);
+    area->getVisibilities()->setPositionAndSizePanelVisibility(true);
+    QLineEdit* field = controller->imageRectLeftTextField();
+    const MQTNumberFieldRule* rule = MQTNumberFieldRule::find(field);
+    ASSERT_NE(rule, nullptr);
+    controller->view()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->view()->window()));
+    enum class Then { Step, MovedBeforeTheEndIsTold };
+    struct Case {
+        const char* typed;
+        Then then;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {
+        {nullptr, Then::Step, "2.4", false}, {nullptr, Then::MovedBeforeTheEndIsTold, "2.4", false},
+        {"3", Then::Step, "3.1", false},     {"3", Then::MovedBeforeTheEndIsTold, "2.4", false},
+        {"7", Then::Step, "5", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.typed ? each.typed : "nothing typed") +
+                     (each.then == Then::Step ? ", a step" : ", moved"));
+        area->setCurrentImageRectLeft_100mm("2.3");
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        if (each.typed) {
+            field->selectAll();
+            QTest::keyClicks(field, each.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        if (each.then == Then::Step) {
+            QTest::mouseClick(stepper->countUpButton(), Qt::LeftButton);
+        } else {
+            field->clearFocus();
+            area->setCurrentImageRectLeft_100mm("2.4");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->text(), QString::fromLatin1(each.shown));
+        EXPECT_EQ(!rule->note().isEmpty(), each.said) << rule->note().toStdString();
+    }
+}
+
 TEST_F(AreaControllers, TheStepButtonsFollowTheBoundsAndTheSwitch) {
     MQTStepperController* stepper = controller->spinImageLeftStepper();
     ASSERT_NE(stepper, nullptr);
@@ -204,6 +258,28 @@ TEST_F(AreaControllers, AHeldMarginButtonCommitsEachRepetitionBetweenOneStartAnd
     controller->countEnd(controller->imageRectLeftSlider());
     controller->countStart(controller->imageRectLeftTextField());
     EXPECT_EQ(area->commands, (std::vector<std::string>{"start size", "end size"}));
+}
+
+// The knob stands at the hundredth nearest the slot's length (a length such
+// as 1.15 is 114.999... hundredths as a double), so that one step of the
+// slider's from it moves the slot by a hundredth.
+TEST_F(AreaControllers, TheSliderKnobStandsAtTheNearestHundredthAndAStepMovesTheSlot) {
+    MQTSlider* slider = controller->imageRectLeftSlider();
+    ASSERT_NE(slider, nullptr);
+    struct Case {
+        const char* length;
+        int knob;
+        const char* stepped;
+    };
+    const Case cases[] = {
+        {"1.15", 115, "1.16"}, {"0.29", 29, "0.3"}, {"4.35", 435, "4.36"}, {"2", 200, "2.01"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.length);
+        area->setCurrentImageRectLeft_100mm(each.length);
+        EXPECT_EQ(slider->value(), each.knob);
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>(each.stepped));
+    }
 }
 
 TEST_F(AreaControllers, TheDecimalsReachEverySixteenLengthFormatters) {

@@ -55,4 +55,16 @@ std::optional<double> MQTNumberExtension::numberWithCurrentLocaleString(const QS
     return value;
 }
 
+std::optional<double> MQTNumberExtension::numberInEitherNotation(const QString& text) {
+    if (const auto number = numberWithCurrentLocaleString(text)) {
+        return number;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace qmk::ui

@@ -105,7 +105,14 @@ void MQTNumberFieldRule::tell(const QString& typed) {
                               : noteText("IDS_NUMBERFIELD_NONUMBER_PUTBACK", {entered, shown}));
         return;
     }
-    say(noteText("IDS_NUMBERFIELD_HELD", {entered, shown}));
+    // A number within the limits that the field shows otherwise was not held
+    // at a limit: a count rounds it to a whole one (2.5 copies are 3), the
+    // model may correct it itself.
+    const auto [minimum, maximum] =
+        limits_ ? limits_() : std::pair<std::optional<double>, std::optional<double>>();
+    const bool within = (minimum || maximum) && (!minimum || *typedNumber >= *minimum) &&
+                        (!maximum || *typedNumber <= *maximum);
+    say(noteText(within ? "IDS_NUMBERFIELD_TAKEN_AS" : "IDS_NUMBERFIELD_HELD", {entered, shown}));
 }
 
 QString MQTNumberFieldRule::note() const {

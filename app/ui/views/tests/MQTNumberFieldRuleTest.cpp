@@ -1,5 +1,6 @@
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "ViewsTestApplication.h"
+#include "qmk/common/ResourceManager.h"
 
 #include <QIntValidator>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace qmk::ui {
@@ -56,6 +58,9 @@ struct RuledField {
             const auto settled = rule->settleTyped();
             if (settled.outcome != Outcome::PutBack) {
                 model = settled.value;
+                if (model && whole) {
+                    model = std::round(*model);
+                }
             }
             field.setText(model ? QString::number(*model, 'f', 3) : QString());
             rule->tell(typed);
@@ -75,6 +80,8 @@ struct RuledField {
     QLineEdit field;
     MQTNumberFieldRule* rule = nullptr;
     std::optional<double> model = 9.0;
+    // A count's model, which holds whole numbers only.
+    bool whole = false;
 };
 
 TEST(MQTNumberFieldRule, AFieldShowsTheValueItHoldsAndSaysWhyWhereItDiffersFromWhatWasTyped) {
@@ -97,6 +104,34 @@ TEST(MQTNumberFieldRule, AFieldShowsTheValueItHoldsAndSaysWhyWhereItDiffersFromW
         EXPECT_EQ(ruled.field.property(MQTNumberFieldRule::kNoteProperty).toString(),
                   ruled.rule->note());
         EXPECT_EQ(ruled.field.toolTip(), ruled.rule->note());
+    }
+}
+
+// The note says what became of the number: held at a limit only where it
+// lay beyond one; a number within the limits that the model holds otherwise
+// (a count rounding 2.5 to 3) is said to be taken as the value shown.
+TEST(MQTNumberFieldRule, TheNoteSaysWhetherTheNumberWasHeldAtALimitOrTakenAsAnother) {
+    struct Case {
+        const char* keys;
+        bool whole;
+        const char* shown;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"2.5", true, "3.000", "IDS_NUMBERFIELD_TAKEN_AS"},
+        {"0.4", true, "0.000", "IDS_NUMBERFIELD_TAKEN_AS"},
+        {"99999", true, "709.000", "IDS_NUMBERFIELD_HELD"},
+        {"-3", true, "0.000", "IDS_NUMBERFIELD_HELD"},
+        {"99999", false, "708.661", "IDS_NUMBERFIELD_HELD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        RuledField ruled;
+        ruled.whole = c.whole;
+        ruled.type(c.keys);
+        EXPECT_EQ(ruled.field.text(), c.shown);
+        EXPECT_EQ(ruled.rule->note().toStdString(),
+                  model::ResourceManager::getString(c.key, {c.keys, c.shown}));
     }
 }
 

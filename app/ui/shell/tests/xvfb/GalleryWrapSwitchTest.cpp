@@ -191,7 +191,7 @@ TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) 
     ASSERT_TRUE(clickControl("list item", "12 x 12 in"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     EXPECT_TRUE(waitControl("combo box", "12 x 12 in", "^Marquetta$"));
-    const std::string said = "Frame: 12.000 x 12.000 inches \u2014 larger than the paper";
+    const std::string said = "Frame: 12.000 x 12.000 in \u2014 larger than the paper";
     EXPECT_TRUE(waitControl("label", said, "^Marquetta$")) << "the preview does not say so";
     wrapShot("frame-larger-than-paper");
 
@@ -227,7 +227,7 @@ TEST_F(GalleryWrapSwitchTest, TheFrameLargerThanThePaperIsSaidBeforeAPhotoIsOpen
     }
     ASSERT_TRUE(waitUntil(inWrap, 30s)) << "no gallery wrap";
     EXPECT_TRUE(waitControl("combo box", "8 x 10 in", "^Marquetta$")) << "not the default frame";
-    const std::string said = "Frame: 8.000 x 10.000 inches \u2014 larger than the paper";
+    const std::string said = "Frame: 8.000 x 10.000 in \u2014 larger than the paper";
     EXPECT_TRUE(waitControl("label", said, "^Marquetta$"))
         << "the preview does not say so without a photo";
     wrapShot("larger-without-photo");

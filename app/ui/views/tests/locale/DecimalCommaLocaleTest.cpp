@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace qmk::ui {
 namespace {
 
@@ -59,6 +62,19 @@ TEST_F(DecimalCommaLocaleTest, NumbersAreWrittenAndReadWithTheCommaAndWithoutGro
     const MQT100mmStringValueTransformer transformer;
     EXPECT_DOUBLE_EQ(transformer.transformedValue(QString("1,5")).toDouble(), 1.5);
     EXPECT_EQ(transformer.reverseTransformedValue(1234.5).toString(), "1234,5");
+}
+
+// A slider reads the texts of the lengths it follows: the comma the fields
+// show, and a full stop as texts were always written.
+TEST_F(DecimalCommaLocaleTest, ALengthTextReadsInEitherNotation) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"2,500", 2.5},   {"-0,254", -0.254},    {"11,693", 11.693}, {"2.5", 2.5},
+        {"1.234", 1.234}, {"abc", std::nullopt}, {"", std::nullopt}, {"1,2,3", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MQTNumberExtension::numberInEitherNotation(QString(text)), number);
+    }
 }
 
 TEST_F(DecimalCommaLocaleTest, NumberFieldsTakeTheCommaAsTheirSeparator) {

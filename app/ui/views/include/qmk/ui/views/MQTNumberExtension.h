@@ -22,6 +22,10 @@ public:
     // The text read as a decimal number in the locale's notation (a
     // grouping separator refuses it); nothing when it is no number.
     static std::optional<double> numberWithCurrentLocaleString(const QString& text);
+    // The text read in the locale's notation, else with a full stop as its
+    // separator (as texts were always written): "2,5" and "2.5" both give
+    // 2.5 under a decimal-comma locale; nothing when it is no number.
+    static std::optional<double> numberInEitherNotation(const QString& text);
     // The locale numbers are written and read in.
     static QLocale numberLocale();
 };

@@ -72,7 +72,8 @@ public:
     Settled settleTyped() const;
     // Tells what became of the text typed, by the text the field shows now
     // (the model may have corrected the value itself): a note where the two
-    // differ, none where the number typed is shown.
+    // differ (held at a limit, or, for a number within the limits, taken as
+    // the value shown), none where the number typed is shown.
     void tell(const QString& typed);
     // The note the field shows ("" for none).
     QString note() const;
