@@ -115,7 +115,11 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                   "pageDeleteButton", "zoomOutButton", "zoomInButton", "previewFitButton",
                   "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
                   "autoArrangeSlotsButton", "previewTypePopUpButton", "softProofingCheckBox"},
-                 {},
+                 // The page-direction pop-up's pictures, standing and lying,
+                 // of a portrait paper and a landscape one, each highlighted too.
+                 {"tool_paper_port_V_N", "tool_paper_port_V_R", "tool_paper_port_H_N",
+                  "tool_paper_port_H_R", "tool_paper_land_H_N", "tool_paper_land_H_R",
+                  "tool_paper_land_V_N", "tool_paper_land_V_R"},
                  &QMKToolBarAreaViewModelBase::qmkKeyTable().published,
                  PanelRows::toolBarArea()});
     factory.add({"PatternPrintWindow",

@@ -174,13 +174,15 @@ protected:
                 }
             }
         }
+        // A slot is many pixels wide: a run of a few lines is the selection
+        // frame's edge, which may lie a pixel off the slot it surrounds.
+        constexpr int kLeastSlotLines = 4;
         const auto runs = [](const std::vector<int>& line, int least) {
             int count = 0;
-            bool in = false;
+            int length = 0;
             for (int value : line) {
-                const bool now = value >= least;
-                count += now && !in ? 1 : 0;
-                in = now;
+                length = value >= least ? length + 1 : 0;
+                count += length == kLeastSlotLines ? 1 : 0;
             }
             return count;
         };
