@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -514,6 +515,80 @@ QRadioButton* DialogWidgets::radioButton(QWidget* parent, const char* name, cons
     own->addButton(radio);
     WidgetBinding::bind(radio, DialogBound::Checked, keyPath);
     return radio;
+}
+
+namespace {
+
+// The arrow keys of one choice's radio buttons (joinChoice): the toolkit
+// moves only among buttons that share an exclusive group or a parent, and
+// each of ours is alone in its group.
+class RadioChoice : public QObject {
+public:
+    RadioChoice(QObject* owner, std::span<QRadioButton* const> buttons)
+        : QObject(owner) {
+        for (QRadioButton* button : buttons) {
+            buttons_.emplace_back(button);
+            button->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* press = static_cast<QKeyEvent*>(event);
+        int step = 0;
+        switch (press->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return false;
+        }
+        // With a modifier the key is not the choice's.
+        if (press->modifiers() & ~Qt::KeypadModifier) {
+            return false;
+        }
+        const auto left = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (left == buttons_.end()) {
+            return false;
+        }
+        QRadioButton* from = *left;
+        const auto at = static_cast<long>(left - buttons_.begin());
+        for (long next = at + step; next >= 0 && next < static_cast<long>(buttons_.size());
+             next += step) {
+            QRadioButton* to = buttons_[static_cast<size_t>(next)];
+            if (!to || !to->isEnabled() || !to->isVisibleTo(from->window()) ||
+                !(to->focusPolicy() & Qt::TabFocus)) {
+                continue;
+            }
+            if (from->isChecked() && !to->isChecked()) {
+                to->click();
+            }
+            to->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+        // At the first or the last the key goes nowhere else.
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QRadioButton>> buttons_;
+};
+
+} // namespace
+
+void DialogWidgets::joinChoice(std::span<QRadioButton* const> buttons) {
+    if (buttons.size() < 2) {
+        return;
+    }
+    new RadioChoice(buttons.front(), buttons);
 }
 
 namespace {

@@ -131,6 +131,14 @@ public:
     // A radio button that sets the flag key when clicked.
     static QRadioButton* radioButton(QWidget* parent, const char* name, const char* titleKey,
                                      const char* keyPath);
+    // Makes the radio buttons one choice, in their reading order: Up or
+    // Left moves the focus to the one before, Down or Right to the one
+    // after (no further than the first or the last), passing over those
+    // hidden or disabled, and chooses the one moved to when the one left was
+    // chosen, as the toolkit's own radio buttons do. The buttons stay in
+    // groups of their own, so that choosing one unchecks none of them: the
+    // view model keeps the choice. Fewer than two buttons make no choice.
+    static void joinChoice(std::span<QRadioButton* const> buttons);
     // A pop-up of a value list of texts, its current index bound to the
     // index key.
     static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,

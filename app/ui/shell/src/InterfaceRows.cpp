@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -781,6 +782,36 @@ QProgressBar* bar(QWidget* root, const InterfaceRow& row) {
     return shown;
 }
 
+// The radio buttons made while a column's rows are built, which are one
+// choice: a container's own column, or an indented column under the button
+// it belongs to, holds a choice of its own (a column's sections do not).
+// Main thread only, as every builder.
+class ColumnChoice {
+public:
+    ColumnChoice()
+        : outer_(current_) {
+        current_ = this;
+    }
+    ~ColumnChoice() {
+        current_ = outer_;
+        DialogWidgets::joinChoice(buttons_);
+    }
+    ColumnChoice(const ColumnChoice&) = delete;
+    ColumnChoice& operator=(const ColumnChoice&) = delete;
+
+    // The button joins the choice of the column being built (none: no choice).
+    static void add(QRadioButton* button) {
+        if (current_ != nullptr) {
+            current_->buttons_.push_back(button);
+        }
+    }
+
+private:
+    static inline ColumnChoice* current_ = nullptr;
+    ColumnChoice* outer_;
+    std::vector<QRadioButton*> buttons_;
+};
+
 // The control of a row one chooses, marks or types in; none for another kind.
 QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
@@ -793,8 +824,11 @@ QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
         return numberPopUp(root, row);
     case Kind::CheckBox:
         return DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
-    case Kind::RadioButton:
-        return DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
+    case Kind::RadioButton: {
+        QRadioButton* button = DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
+        ColumnChoice::add(button);
+        return button;
+    }
     case Kind::StateCheckBox:
         return stateCheckBox(root, row);
     case Kind::Button:
@@ -1408,6 +1442,7 @@ size_t buildPanes(QWidget* holder, InterfaceTable rows, size_t at) {
 // them.
 size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at) {
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
+    const ColumnChoice choice;
     const InterfaceRow* section = &kColumn;
     QWidget* last = nullptr;
     // The grid of the section of cells the rows are in, which a group set

@@ -107,16 +107,18 @@ QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
         }
         placed.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
     }
-    // Rows: a control whose middle lies above the foot of the row's first
-    // control joins that row; each row is read from left to right.
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.rect.center().y() < b.rect.center().y();
-    });
+    // Rows from the top: a control whose top lies above the middle of a
+    // control already in the row joins it, so that the buttons beside a list
+    // read after the list, not before it; each row is read from left to
+    // right, the controls one under the other in a column from the top.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
     QList<QWidget*> ordered;
     for (size_t first = 0; first < placed.size();) {
         size_t end = first + 1;
-        while (end < placed.size() &&
-               placed[end].rect.center().y() <= placed[first].rect.bottom()) {
+        int reach = placed[first].rect.center().y();
+        while (end < placed.size() && placed[end].rect.top() < reach) {
+            reach = std::max(reach, placed[end].rect.center().y());
             ++end;
         }
         std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),

@@ -14,6 +14,7 @@
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -108,16 +109,16 @@ TEST_F(ConfirmWindowTest, WithoutASecondTitleTheCloseBoxAnswersTwoAndKeepsTheChe
     EXPECT_EQ(handler->getConfirmWindow(), nullptr);
 }
 
-TEST_F(ConfirmWindowTest, TheButtonsAnswerOneAndTwoAndReturnPressesTheDefaultButton) {
+TEST_F(ConfirmWindowTest,
+       TheButtonsAnswerOneAndTwoReturnPressesTheDefaultButtonAndEscapeTheCancelOne) {
     const struct {
         const char* press;
         int defaultButton;
         int answer;
+        int cancelButton = 0;
     } cases[] = {
-        {"firstButton", 0, 1},
-        {"secondButton", 1, 2},
-        {"Return", 2, 2},
-        {"Return", 1, 1},
+        {"firstButton", 0, 1}, {"secondButton", 1, 2}, {"Return", 2, 2},
+        {"Return", 1, 1},      {"Escape", 1, 2, 2},
     };
     std::shared_ptr<QMKWindowController> previous;
     for (const auto& one : cases) {
@@ -127,13 +128,15 @@ TEST_F(ConfirmWindowTest, TheButtonsAnswerOneAndTwoAndReturnPressesTheDefaultBut
             previous = controller->confirmWindowController();
             if (std::string(one.press) == "Return") {
                 QTest::keyClick(&window, Qt::Key_Return);
+            } else if (std::string(one.press) == "Escape") {
+                QTest::keyClick(&window, Qt::Key_Escape);
             } else {
                 outletOf<QPushButton>(window, one.press)->click();
             }
         });
         bool checked = true;
         EXPECT_EQ(handler->show(nullptr, "Print now?", "Print", "Print", "Later", "",
-                                one.defaultButton, 0, false, checked, nullptr),
+                                one.defaultButton, one.cancelButton, false, checked, nullptr),
                   one.answer)
             << one.press << " with default " << one.defaultButton;
         EXPECT_TRUE(checked);
@@ -174,6 +177,58 @@ TEST_F(ConfirmWindowTest, ChoosingTheSecondRadioButtonClearsTheFirstAndBothComeB
               1);
     EXPECT_FALSE(option.isSelectedFirstRadioButton);
     EXPECT_TRUE(option.isSelectedSecondRadioButton);
+}
+
+// The arrow keys move along the radio pair as the toolkit's radio buttons
+// do: from the chosen one they choose the one moved to (the model clears
+// the other), from an unchosen one they only move the focus, and they pass
+// neither the pair's ends nor a disabled button.
+TEST_F(ConfirmWindowTest, TheArrowKeysMoveAlongTheRadioPairChoosingAsTheyGo) {
+    const struct {
+        const char* what;
+        bool firstChosen;
+        bool secondEnabled;
+        Qt::Key key;
+        const char* focused;
+        bool firstAfter;
+        bool secondAfter;
+    } cases[] = {
+        {"down from the chosen one", true, true, Qt::Key_Down, "secondRadioButton", false, true},
+        {"right from the chosen one", true, true, Qt::Key_Right, "secondRadioButton", false, true},
+        {"up past the first", true, true, Qt::Key_Up, "firstRadioButton", true, false},
+        {"down from an unchosen one", false, true, Qt::Key_Down, "secondRadioButton", false, false},
+        {"down to a disabled one", true, false, Qt::Key_Down, "firstRadioButton", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        whenShown([&](QWidget& window) {
+            auto* first = outletOf<QRadioButton>(window, "firstRadioButton");
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            first->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(first->hasFocus());
+            QTest::keyClick(first, c.key);
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_EQ(focused ? focused->objectName().toStdString() : std::string(), c.focused);
+            EXPECT_EQ(first->isChecked(), c.firstAfter);
+            EXPECT_EQ(outletOf<QRadioButton>(window, "secondRadioButton")->isChecked(),
+                      c.secondAfter);
+            outletOf<QPushButton>(window, "firstButton")->click();
+        });
+        view_model::ConfirmToApplyRegisteredLayoutOption option;
+        option.firstRadioButtonTitle = "All pages";
+        option.secondRadioButtonTitle = "New pages";
+        option.isSelectedFirstRadioButton = c.firstChosen;
+        option.isSelectedSecondRadioButton = false;
+        option.isEnableFirstRadioButton = true;
+        option.isEnableSecondRadioButton = c.secondEnabled;
+        bool checked = false;
+        EXPECT_EQ(handler->show(nullptr, "Apply the layout?", "Layout", "OK", "Cancel", "", 1, 2,
+                                false, checked, &option),
+                  1);
+        EXPECT_EQ(option.isSelectedFirstRadioButton, c.firstAfter);
+        EXPECT_EQ(option.isSelectedSecondRadioButton, c.secondAfter);
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "qmk/printjob/RegistrationMarksLength100mm.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKDialogWindowController.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
@@ -132,6 +133,39 @@ TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsContro
     EXPECT_EQ(QMKDialogWindowControllers::interfaceForKey("frameSizeSettingWindow"),
               "GWFrameSizeSettingWindow");
     EXPECT_EQ(QMKDialogWindowControllers::make("NoSuchWindow"), nullptr);
+}
+
+// Tab reads a size list, then the buttons beside its top, then the row
+// under it: the list, though its middle lies lower than theirs, begins the
+// row they are in.
+TEST(DialogTabOrder, TheSizeListsReadTheListThenTheButtonsBesideItThenTheRowUnder) {
+    shelltest::shellTestApplication();
+    const struct {
+        const char* window;
+        const char* list;
+    } cases[] = {
+        {"PaperSizeSettingWindow", "paperSizeListTable"},
+        {"GWFrameSizeSettingWindow", "frameSizeListTable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QWidget> window = UiFactory::shared().load(c.window);
+        ASSERT_NE(window, nullptr);
+        // As while a row is selected.
+        for (const char* offered : {"editButton", "removeButton"}) {
+            auto* button = UiFactory::outlet<QPushButton>(window.get(), offered);
+            ASSERT_NE(button, nullptr) << offered;
+            button->setEnabled(true);
+        }
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        std::vector<std::string> read;
+        for (const QWidget* stop : MQTReadingOrderFocus::stops(window.get())) {
+            read.push_back(stop->objectName().toStdString());
+        }
+        EXPECT_EQ(read, (std::vector<std::string>{c.list, "addButton", "editButton", "removeButton",
+                                                  "cancelButton", "okButton"}));
+    }
 }
 
 // Outside the harness, whose string table is the test's own.

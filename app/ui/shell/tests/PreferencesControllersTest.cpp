@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -163,6 +165,51 @@ TEST_F(PreferencesControllers, TheSlotMarginShowsTheModelsDecimalsAndNoNumberLea
     field->setText(QStringLiteral("2.5"));
     Q_EMIT field->editingFinished();
     EXPECT_EQ(layout->slotMargin(), std::optional<std::string>("2.5"));
+}
+
+// The layout page's radio buttons are four choices: the slot size's pair,
+// the inscribe pair set in under its first button, and two more. The arrow
+// keys move within one choice and choose as they go, never into or out of
+// the pair set in.
+TEST_F(PreferencesControllers, TheArrowKeysMoveWithinOneChoiceOfTheLayoutPage) {
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {"useSettingSlotSize", Qt::Key_Down, "useLastSlotSize"},
+        {"useLastSlotSize", Qt::Key_Up, "useSettingSlotSize"},
+        {"isInscribe", Qt::Key_Down, "isCircumscribe"},
+        {"isCircumscribe", Qt::Key_Down, "isCircumscribe"},
+        {"isCircumscribe", Qt::Key_Left, "isInscribe"},
+        {"isRegisteredLayoutAddNewPages", Qt::Key_Up, "isRegisteredLayoutApplyAllPages"},
+        {"useLastLaunchSettingLaunchOtherApp", Qt::Key_Right, "useSlotSizeSettingLaunchOtherApp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        // The page's own view model keeps every flag it is given: the one
+        // moved to shows chosen only if the key chose it.
+        const auto page = std::make_shared<QMKLayoutSettingsInfoViewController>();
+        const auto shown = std::make_shared<QMKLayoutSettingsInfoViewModel>();
+        shown->setCanSetSlotSizeSetting(true);
+        page->setRepresentedObject(shown);
+        QWidget* view = page->view();
+        ASSERT_NE(view, nullptr);
+        auto* from = UiFactory::outlet<QRadioButton>(view, c.from);
+        auto* to = UiFactory::outlet<QRadioButton>(view, c.to);
+        ASSERT_TRUE(from && to);
+        from->click();
+        ASSERT_TRUE(from->isChecked());
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, c.key);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName().toStdString() : std::string(), c.to);
+        EXPECT_TRUE(to->isChecked());
+        view->hide();
+    }
 }
 
 // A margin typed or stepped stays within the bounds the page offers, with as
