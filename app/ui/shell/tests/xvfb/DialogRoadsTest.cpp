@@ -797,10 +797,10 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
     EXPECT_EQ(stored.find("Beta"), std::string::npos) << "the removed size was kept";
 }
 
-// The first steps question at start answers Yes or No; Escape answers it
-// No, as its close box does: the question goes, and the program goes on to
-// its main window.
-TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsAnsweredNoByEscape) {
+// The first steps question at start answers Yes or No, and neither is a
+// cancel: Escape answers nothing and leaves it in front (the Tab pressed
+// after it still moves the focus among its controls); its No answers it.
+TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsNotAnsweredByEscape) {
     // The first steps asked again at the next start, as in a home that has
     // not turned them off.
     {
@@ -820,22 +820,30 @@ TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsAnsweredNoByEscape) {
     const auto no = waitControl("push button", "No", "^Marquetta$");
     ASSERT_TRUE(no) << "no first steps question";
     shot("first-steps");
-    // Escape once the question has the keyboard focus.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const auto& control : accessibleTree()) {
-                if (control.windowRect == no->windowRect && control.is("focused")) {
-                    return true;
-                }
+    // The control of the question that has the keyboard focus.
+    const auto focused = [&]() -> std::optional<std::string> {
+        for (const auto& control : accessibleTree()) {
+            if (control.windowRect == no->windowRect && control.is("focused")) {
+                return control.role + " " + control.name;
             }
-            return false;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string> before;
+    ASSERT_TRUE(waitUntil([&] { return (before = focused()).has_value(); }, 30s))
+        << "nothing of the question has the focus";
+    ASSERT_TRUE(keys({"Escape", "Tab"}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto now = focused();
+            return now && *now != *before;
         },
         30s))
-        << "nothing of the question has the focus";
-    ASSERT_TRUE(keys({"Escape"}));
-    EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s))
-        << "Escape left the question open";
+        << "Escape took the question away";
     shot("first-steps-after-escape");
+    ASSERT_TRUE(clickControl("push button", "No", "^Marquetta$"));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s))
+        << "No left the question open";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
