@@ -388,9 +388,7 @@ MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*paren
         if (answer == returnAnswer) {
             returnButton = button;
         }
-        // Escape answers as leaving the box without a button does: Cancel,
-        // or No in a question of Yes and No.
-        if (answer == set.otherwise) {
+        if (answer == MessageBoxResult::Cancel) {
             cancelButton = button;
         }
     }
@@ -398,8 +396,7 @@ MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*paren
         if (returnButton != nullptr) {
             box.setDefaultButton(returnButton);
         }
-        // Return comes first: a Cancel (or No) that takes Return takes no
-        // Escape.
+        // Return comes first: a Cancel that takes Return takes no Escape.
         if (cancelButton != nullptr && cancelButton != returnButton) {
             box.setEscapeButton(cancelButton);
         }

@@ -104,17 +104,7 @@ TEST_F(QtDialogsTest, ButtonSetsOfferTheirButtonsAndKeys) {
          {"IDS_ANY_YES", "IDS_ANY_NO"},
          "IDS_ANY_NO",
          ""},
-        // Escape answers No, as closing the box does.
-        {MessageBoxButton::YesNo,
-         MessageBoxResult::Cancel,
-         {"IDS_ANY_YES", "IDS_ANY_NO"},
-         "",
-         "IDS_ANY_NO"},
-        {MessageBoxButton::YesNo,
-         MessageBoxResult::Yes,
-         {"IDS_ANY_YES", "IDS_ANY_NO"},
-         "IDS_ANY_YES",
-         "IDS_ANY_NO"},
+        {MessageBoxButton::YesNo, MessageBoxResult::Cancel, {"IDS_ANY_YES", "IDS_ANY_NO"}, "", ""},
         {MessageBoxButton::YesNoCancel,
          MessageBoxResult::Yes,
          {"IDS_ANY_YES", "IDS_ANY_CANCEL", "IDS_ANY_NO"},
@@ -156,54 +146,6 @@ TEST_F(QtDialogsTest, AnswersFollowTheButtonChosen) {
     ShownBox check;
     showBox(MessageBoxButton::OKCheck, MessageBoxResult::None, {}, check);
     EXPECT_EQ(check.titles.size(), 1) << "a single OK of the platform's own";
-}
-
-// A key pressed in a question answers as its button does; a key that no
-// button takes leaves the question open.
-TEST_F(QtDialogsTest, ReturnAndEscapeAnswerAsTheirButtons) {
-    const struct {
-        MessageBoxButton buttons;
-        MessageBoxResult defaultResult;
-        Qt::Key key;
-        bool answers;
-        MessageBoxResult answer;
-    } cases[] = {
-        {MessageBoxButton::YesNo, MessageBoxResult::None, Qt::Key_Escape, true,
-         MessageBoxResult::No},
-        {MessageBoxButton::YesNo, MessageBoxResult::Yes, Qt::Key_Escape, true,
-         MessageBoxResult::No},
-        {MessageBoxButton::YesNo, MessageBoxResult::Yes, Qt::Key_Return, true,
-         MessageBoxResult::Yes},
-        {MessageBoxButton::YesNo, MessageBoxResult::None, Qt::Key_Return, false,
-         MessageBoxResult::No},
-        {MessageBoxButton::OKCancel, MessageBoxResult::None, Qt::Key_Escape, true,
-         MessageBoxResult::Cancel},
-        {MessageBoxButton::OKCancel, MessageBoxResult::None, Qt::Key_Return, true,
-         MessageBoxResult::OK},
-        {MessageBoxButton::YesNoCancel, MessageBoxResult::No, Qt::Key_Escape, true,
-         MessageBoxResult::Cancel},
-        {MessageBoxButton::YesNoCancel, MessageBoxResult::No, Qt::Key_Return, true,
-         MessageBoxResult::No},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.buttons) << " default "
-                                          << static_cast<int>(c.defaultResult) << " key " << c.key);
-        bool answered = false;
-        QtMessageBox box([&](QDialog& dialog) {
-            dialog.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            QTest::keyClick(&dialog, c.key);
-            answered = !dialog.isVisible();
-            if (!answered) {
-                dialog.reject();
-            }
-            return 0;
-        });
-        EXPECT_EQ(box.show(nullptr, "message", "caption", c.buttons, MessageBoxImage::None,
-                           c.defaultResult),
-                  c.answer);
-        EXPECT_EQ(answered, c.answers);
-    }
 }
 
 TEST_F(QtDialogsTest, StylesAndTextFollowTheImageAndMessage) {

@@ -211,8 +211,9 @@ ConfirmButtons confirmButtonsFor(Button buttons) {
     case Button::OK:
         return {"IDS_ANY_OK", nullptr, Result::OK, Result::Cancel, 0};
     case Button::YesNo:
-        // Escape answers No, as the close box and any way out but Yes do.
-        return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 2};
+        // No is an answer of its own, not a cancel: Escape answers nothing
+        // (the close box still answers No, as any way out but Yes does).
+        return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 0};
     case Button::OKCheck:
         return {"IDS_ANY_OK", "IDS_CHECK_BUTTON", Result::OK, Result::Check, 0};
     case Button::OKCancel:

@@ -96,9 +96,9 @@ TEST_F(Harness, AWindowOpensThroughItsOwnersPropertyAndAnswersItsQuestion) {
                   "ConfirmWindowPresentationModel.FirstButtonTitleChanged",
                   "ConfirmWindowPresentationModel.IsSecondButtonVisibilityChanged",
                   "ConfirmWindowPresentationModel.SecondButtonTitleChanged",
-                  // Return answers Yes, Escape No.
+                  // Return answers Yes; No is no cancel button, so Escape
+                  // answers nothing.
                   "ConfirmWindowPresentationModel.IsFirstButtonDefaultChanged",
-                  "ConfirmWindowPresentationModel.IsSecondButtonCancelChanged",
                   "ConfirmWindowHandlerPresentationModel.ConfirmWindowChanged",
                   "ConfirmWindowHandlerPresentationModel.ConfirmWindowChanged",
                   "ConfirmWindowPresentationModel.Destructing",

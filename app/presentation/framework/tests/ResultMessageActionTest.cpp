@@ -147,15 +147,15 @@ TEST_F(ResultMessages, ClosingAYesNoQuestionAnswersNoAndStoresTheTick) {
     const auto& shown = harness.confirmWindows().back();
     EXPECT_EQ(shown.firstButtonTitle, "IDS_ANY_YES");
     EXPECT_EQ(shown.secondButtonTitle, "IDS_ANY_NO");
-    // Return answers Yes; Escape No, as the close box does.
+    // Return answers Yes; Escape answers nothing (No is no cancel).
     EXPECT_TRUE(shown.firstButtonDefault);
-    EXPECT_TRUE(shown.secondButtonCancel);
+    EXPECT_FALSE(shown.secondButtonCancel);
     EXPECT_TRUE(common::Preferences::getStandard()->getBoolValue("ShowConfirmFirststepWindow"));
 }
 
 // Escape takes a confirm window's second button only where that button is a
-// way out: the Cancel of OK and Cancel, a Yes and No question's No; not a
-// single OK, nor the larger paper question's Check.
+// Cancel: the questions of OK and Cancel; not a Yes and No question's No,
+// nor a single OK, nor the larger paper question's Check.
 TEST_F(ResultMessages, OnlyACancelSecondButtonTakesEscape) {
     harness.registerStandardPreferences({{"ShowConfirmImportingFromRWLWindow", "true"},
                                          {"ShowConfirmFirststepWindow", "true"},
@@ -166,7 +166,7 @@ TEST_F(ResultMessages, OnlyACancelSecondButtonTakesEscape) {
         bool cancel;
     } cases[] = {
         {12, "IDS_ANY_CANCEL", true},
-        {48, "IDS_ANY_NO", true},
+        {48, "IDS_ANY_NO", false},
         {52, "", false},
         {59, "IDS_CHECK_BUTTON", false},
     };
