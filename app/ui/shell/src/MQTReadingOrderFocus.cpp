@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -132,7 +134,30 @@ QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
     return ordered;
 }
 
+// A control that Tab brings the focus to is scrolled into sight in every
+// scrolled area it lies in: Qt scrolls an area only for a Tab that starts
+// inside it, so the focus coming in from outside (the main window's strip
+// to its settings column) could stay out of sight.
+void revealTabbedTo(QWidget* widget) {
+    for (QWidget* inside = widget->parentWidget(); inside != nullptr;
+         inside = inside->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(inside);
+            area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(widget)) {
+            area->ensureWidgetVisible(widget);
+        }
+    }
+}
+
 bool MQTReadingOrderFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget != nullptr &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            revealTabbedTo(widget);
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }

@@ -55,14 +55,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -166,6 +171,63 @@ TEST(DialogTabOrder, TheSizeListsReadTheListThenTheButtonsBesideItThenTheRowUnde
         EXPECT_EQ(read, (std::vector<std::string>{c.list, "addButton", "editButton", "removeButton",
                                                   "cancelButton", "okButton"}));
     }
+}
+
+// The focus that Tab brings into a scrolled column from a control outside
+// it is scrolled into sight, in a main window (Qt's own
+// order) as in a dialog: it stayed where the column had been scrolled to.
+TEST(DialogTabOrder, AControlTabbedToFromOutsideAScrolledColumnIsScrolledIntoSight) {
+    shelltest::shellTestApplication();
+    MQTReadingOrderFocus focus(nullptr);
+    qApp->installEventFilter(&focus);
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "dialog" : "main window");
+        std::unique_ptr<QWidget> window;
+        QWidget* body = nullptr;
+        if (dialog) {
+            window = std::make_unique<QDialog>();
+            body = window.get();
+        } else {
+            auto* main = new QMainWindow;
+            window.reset(main);
+            body = new QWidget;
+            main->setCentralWidget(body);
+        }
+        auto* row = new QHBoxLayout(body);
+        auto* outside = new QPushButton(QStringLiteral("Outside"));
+        row->addWidget(outside, 0, Qt::AlignTop);
+        auto* area = new QScrollArea;
+        // The column itself takes no focus: Tab goes on to its first control.
+        area->setFocusPolicy(Qt::NoFocus);
+        auto* column = new QWidget;
+        auto* lines = new QVBoxLayout(column);
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < 30; ++i) {
+            buttons.push_back(new QPushButton(QStringLiteral("Setting %1").arg(i)));
+            lines->addWidget(buttons.back());
+        }
+        area->setWidget(column);
+        row->addWidget(area);
+        window->resize(400, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QScrollBar* bar = area->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        // Scrolled to its end, the first settings out of sight: Tab from the
+        // button outside brings the focus into the column (in the main
+        // window to its first setting), and the column shows it.
+        bar->setValue(bar->maximum());
+        outside->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(outside, Qt::Key_Tab);
+        QWidget* const focused = QApplication::focusWidget();
+        ASSERT_NE(std::find(buttons.begin(), buttons.end(), focused), buttons.end());
+        if (!dialog) {
+            EXPECT_EQ(focused, buttons.front());
+        }
+        const QRect shown(focused->mapTo(area->viewport(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << bar->value();
+    }
+    qApp->removeEventFilter(&focus);
 }
 
 // Outside the harness, whose string table is the test's own.

@@ -3,7 +3,8 @@
 // last control back to the first. Every visible, enabled control that takes
 // the focus by Tab is a stop, whatever order the window's interface file
 // made its widgets in. The main window keeps Qt's own order, and a control
-// that types a Tab itself (a text editor) keeps the key.
+// that types a Tab itself (a text editor) keeps the key. In every window a
+// control Tab brings the focus to is scrolled into sight.
 //
 // With MQT_LOG_FOCUS set in the environment, each focus change is written to
 // standard output as "QZMQTAPP: focus <window title>|<control> <x> <y>
@@ -25,15 +26,14 @@ class MQTReadingOrderFocus : public QObject {
 public:
     // Installed on the application for the rest of the run.
     static void install();
+    // A filter of its own, for an object that installs and removes it.
+    explicit MQTReadingOrderFocus(QObject* parent);
 
     // The window's Tab stops in reading order.
     static QList<QWidget*> stops(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    explicit MQTReadingOrderFocus(QObject* parent);
 };
 
 } // namespace qmk::ui
