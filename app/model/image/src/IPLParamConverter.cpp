@@ -4,6 +4,9 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/image/AnchorPointBuff.h"
 
+#include "ipl/IplLimits.h"
+
+#include <algorithm>
 #include <exception>
 
 namespace qmk::model {
@@ -23,6 +26,19 @@ ipl::IplToneCurvePoints curvePoints(const std::shared_ptr<ToneCurve>& curve,
     points.pointCount = static_cast<uint8_t>(anchors.size());
     points.points = makeToneCurve(anchors, buffer);
     return points;
+}
+
+// A correction the model holds (it takes any whole number: a favourite or
+// the last settings may carry one stored by another version) held within
+// the range the adjustment takes, which refuses the whole record for one
+// value beyond it and leaves the photo neither shown nor printed.
+int16_t heldCorrection(int value, int lowest = ipl::kIplCorrectionMin,
+                       int highest = ipl::kIplCorrectionMax) {
+    return static_cast<int16_t>(std::clamp(value, lowest, highest));
+}
+
+uint16_t heldDarkerTone(int value) {
+    return static_cast<uint16_t>(std::clamp(value, 0, static_cast<int>(ipl::kIplDarkerToneMax)));
 }
 
 } // namespace
@@ -179,8 +195,8 @@ void IPLParamConverter::convertColorAdjustmentParam(
     const CorrectionSettings& values = apply ? corrections : *neutral;
 
     out->colorModeId = static_cast<uint16_t>(mode);
-    out->contrast = values.getContrast();
-    out->brightness = values.getBrightness();
+    out->contrast = heldCorrection(values.getContrast());
+    out->brightness = heldCorrection(values.getBrightness());
     out->imageColorSpace = convertColorSpace(format, depth);
     out->softProof = softProof ? 1 : 0;
     const bool clearCoatExceptWhite = values.isCurrentClearCoatExceptionWhite();
@@ -190,16 +206,17 @@ void IPLParamConverter::convertColorAdjustmentParam(
         ipl::IplMonochromeParams& mono = out->monochrome;
         out->adjustmentMode = isPrint ? ipl::kIplMonochromePrint : ipl::kIplMonochromePreview;
         if (const auto point = values.getMonochromePoint()) {
-            mono.monochromeX = static_cast<int16_t>(point->getX());
-            mono.monochromeY = static_cast<int16_t>(point->getY());
+            mono.monochromeX = heldCorrection(static_cast<int>(point->getX()),
+                                              ipl::kIplMonochromeXMin, ipl::kIplMonochromeXMax);
+            mono.monochromeY = heldCorrection(static_cast<int>(point->getY()));
         }
         mono.darkerTone =
-            values.getApplyDarkerTone() ? static_cast<uint16_t>(values.getDarkerToneValue()) : 0;
+            values.getApplyDarkerTone() ? heldDarkerTone(values.getDarkerToneValue()) : 0;
         if (const auto contrast = values.getCurrentMonochroContrasty()) {
             mono.monochromeContrast = static_cast<int16_t>(contrast->getId());
         }
-        mono.highlight = values.getHighlight();
-        mono.shadow = values.getShadow();
+        mono.highlight = heldCorrection(values.getHighlight());
+        mono.shadow = heldCorrection(values.getShadow());
         if (curves) {
             mono.toneCurveGray = curvePoints(curves->getGray(), gray);
         }
@@ -209,9 +226,9 @@ void IPLParamConverter::convertColorAdjustmentParam(
         return;
     }
     out->adjustmentMode = isPrint ? ipl::kIplColorPrint : ipl::kIplColorPreview;
-    out->colorBalanceC = values.getColorBalanceC();
-    out->colorBalanceM = values.getColorBalanceM();
-    out->colorBalanceY = values.getColorBalanceY();
+    out->colorBalanceC = heldCorrection(values.getColorBalanceC());
+    out->colorBalanceM = heldCorrection(values.getColorBalanceM());
+    out->colorBalanceY = heldCorrection(values.getColorBalanceY());
     if (curves) {
         out->color.toneCurveRgb = curvePoints(curves->getRgb(), master);
         out->color.toneCurveRed = curvePoints(curves->getRed(), red);

@@ -894,6 +894,44 @@ QListWidget* DialogWidgets::checkList(QWidget* parent, const char* name, const L
     return list;
 }
 
+namespace {
+
+// Space (or Select) on a table's current cell switches the check box the
+// cell shows, as a click on it does: the cells' controls never take the
+// focus from the table, which moves its current cell by the arrow keys.
+class CellCheckKeys : public QObject {
+public:
+    explicit CellCheckKeys(QTableWidget* table)
+        : QObject(table)
+        , table_(table) {
+        table->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != table_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Space && key->key() != Qt::Key_Select) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        QWidget* cell = table_->cellWidget(table_->currentRow(), table_->currentColumn());
+        auto* box = cell ? cell->findChild<QCheckBox*>() : nullptr;
+        if (!box || !box->isVisibleTo(cell) || !box->isEnabled() || !cell->isEnabled()) {
+            return false;
+        }
+        box->click();
+        return true;
+    }
+
+private:
+    QTableWidget* table_;
+};
+
+} // namespace
+
 void DialogWidgets::setEmptyText(QListWidget* list, const QString& text) {
     list->setProperty(kDialogEmptyTextProperty, text);
     showDialogPlaceholder(list);
@@ -921,6 +959,7 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
                                       : QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
+    new CellCheckKeys(table);
     // Set while a binding shows a value, so the selection it makes is not
     // written back.
     const auto showing = std::make_shared<bool>(false);

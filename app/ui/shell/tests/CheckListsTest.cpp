@@ -4,7 +4,8 @@
 // Space, each mark written to the entry and an entry's mark shown; after a
 // search that found nothing the list says so in a line of its own; the
 // removal list's marks offer Remove as the dialog counts them; the CRP rows
-// switch CRP and DRP per image and show DRP only where it is possible.
+// switch CRP and DRP per image, by a click or by Space on the table's
+// current cell, and show DRP only where it is possible.
 #include "DialogTestFixture.h"
 
 #include "qmk/color/CRPSettingData.h"
@@ -240,6 +241,57 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     QTest::mouseClick(crp0, Qt::LeftButton);
     EXPECT_FALSE(datas[0]->getIsDRP());
     EXPECT_FALSE(drp0->isChecked());
+}
+
+// By keys: the arrows move the table's current cell and Space switches the
+// box that cell shows, as a click does; Space on a cell without a box, or
+// on a box that is hidden, switches nothing.
+TEST_F(CheckListsTest, TheCRPRowsSwitchByTheKeysOnTheCurrentCell) {
+    model::CRPSettingDataList datas;
+    for (const auto& [id, canDRP] : std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}) {
+        auto image = model::ImageID::create(static_cast<uint32_t>(id));
+        image->setId(id);
+        datas.push_back(model::CRPSettingData::create(image, false, false, canDRP, false, nullptr));
+    }
+    const auto window = CRPSettingWindowPresentationModel::create(
+        nullptr, model::ImageCacheSystemID::Main, datas, nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("CRPSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "crpTable");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rowCount(), 2);
+    table->setFocus();
+
+    struct Step {
+        const char* what;
+        int row;
+        int column;
+        bool crp0, drp0, crp1;
+    };
+    const Step steps[] = {
+        {"the first image's CRP", 0, 1, true, false, false},
+        {"its DRP, beside it", 0, 2, true, true, false},
+        {"the thumbnail has no box", 0, 0, true, true, false},
+        {"the second image's CRP", 1, 1, true, true, true},
+        {"its DRP is hidden", 1, 2, true, true, true},
+        {"the first image's CRP off, its DRP with it", 0, 1, false, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        table->setCurrentCell(step.row, step.column);
+        QTest::keyClick(table, Qt::Key_Space);
+        EXPECT_EQ(datas[0]->getIsCRP(), step.crp0);
+        EXPECT_EQ(datas[0]->getIsDRP(), step.drp0);
+        EXPECT_EQ(datas[1]->getIsCRP(), step.crp1);
+        EXPECT_FALSE(datas[1]->getIsDRP());
+    }
+    // The arrows reach the next cell, whose box Space then switches.
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Right);
+    ASSERT_EQ(table->currentColumn(), 1);
+    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_FALSE(datas[1]->getIsCRP());
 }
 
 } // namespace

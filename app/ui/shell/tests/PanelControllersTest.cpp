@@ -2,11 +2,13 @@
 // window's controllers with real widgets, offscreen, on real presentation
 // models not bound to a model: the tool bar's menu items enabled by their
 // actions' keys (the fit always), a press on the colour panel's sliders
-// bracketed by one start and one end of the continuous colour change, and
+// bracketed by one start and one end of the continuous colour change, the
+// corrections' sliders and fields held within the adjustment's limits, and
 // the pattern print window installing its two panels over its view model's
 // panels, a panel whose container the window file lacks left out.
 #include "ShellTestModels.h"
 
+#include "ipl/IplLimits.h"
 #include "qmk/common/Point.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
@@ -355,6 +357,66 @@ TEST_F(PanelControllers, TheToneMapAndItsFieldsPickTheToningPoint) {
 
     panel->setCanMonochromeTone(false);
     EXPECT_FALSE(map->isEnabled() || x->isEnabled() || y->isEnabled());
+}
+
+// Each correction's slider and field take exactly the values the image
+// framework's adjustment takes: a darker tone beyond its highest level
+// would leave the photo unadjusted, neither shown nor printed. The slider's
+// End key and a number typed beyond the limit both give the limit.
+TEST_F(PanelControllers, TheCorrectionControlsHoldTheValuesTheAdjustmentTakes) {
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& panel = shown.panel;
+    QWidget* view = shown.controller->view();
+    panel->setMonochromeVisibility(true);
+    panel->setApplyDarkerTone(true);
+    panel->setIsDarkerToneValueEnabled(true);
+    struct Limits {
+        const char* slider;
+        const char* field;
+        int minimum;
+        int maximum;
+        std::function<int()> value;
+    };
+    const Limits cases[] = {
+        {"brightnessSlider", "brightnessTextField", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax,
+         [&] { return panel->getBrightness(); }},
+        {"contrastSlider", "contrastTextField", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax,
+         [&] { return panel->getContrast(); }},
+        {"highlightSlider", "highlightTextField", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax,
+         [&] { return panel->getHighlight(); }},
+        {"shadowSlider", "shadowTextField", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax,
+         [&] { return panel->getShadow(); }},
+        {"colorBalanceCSlider", "colorBalanceCTextField", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax, [&] { return panel->getColorBalanceC(); }},
+        {"colorBalanceMSlider", "colorBalanceMTextField", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax, [&] { return panel->getColorBalanceM(); }},
+        {"colorBalanceYSlider", "colorBalanceYTextField", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax, [&] { return panel->getColorBalanceY(); }},
+        {"darkerToneValueSlider", "darkerToneValueTextField", 0, ipl::kIplDarkerToneMax,
+         [&] { return panel->getDarkerToneValue(); }},
+    };
+    for (const Limits& c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto* slider = view->findChild<MQTSlider*>(QLatin1String(c.slider));
+        auto* field = view->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_TRUE(slider && field);
+        EXPECT_EQ(slider->minimum(), c.minimum);
+        EXPECT_EQ(slider->maximum(), c.maximum);
+
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        EXPECT_EQ(c.value(), c.maximum);
+        QTest::keyClick(slider, Qt::Key_Home);
+        EXPECT_EQ(c.value(), c.minimum);
+
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(c.maximum + 6));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(c.value(), c.maximum);
+        EXPECT_EQ(field->text(), QString::number(c.maximum));
+    }
 }
 
 TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPanels) {

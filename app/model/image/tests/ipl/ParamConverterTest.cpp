@@ -5,8 +5,11 @@
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IPLParamConverter.h"
 
+#include "ipl/IplLimits.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace qmk::model {
@@ -205,6 +208,56 @@ TEST_F(Adjustment, GrayscalePrintsTakeTheUsersDarkerToneOverTheClearCoats) {
     corrections->setApplyDarkerTone(false);
     EXPECT_EQ(convert(false, ColorModeID::Grayscale).monochrome.darkerTone, 0);
     EXPECT_EQ(convert(false, ColorModeID::Grayscale).adjustmentMode, ipl::kIplMonochromePreview);
+}
+
+// The corrections take any whole number (a favourite or the last settings
+// stored by another version may hold one beyond the adjustment's range);
+// the record holds each at the adjustment's limit, which would otherwise
+// refuse it and leave the photo neither shown nor printed.
+TEST_F(Adjustment, CorrectionsBeyondTheAdjustmentsRangeAreHeldAtItsLimits) {
+    struct Case {
+        const char* what;
+        int value;
+        int16_t held;
+    };
+    const Case cases[] = {{"above", 80, ipl::kIplCorrectionMax},
+                          {"below", -70, ipl::kIplCorrectionMin},
+                          {"within", 12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        corrections->setBrightness(c.value);
+        corrections->setContrast(c.value);
+        corrections->setColorBalanceC(c.value);
+        corrections->setColorBalanceM(c.value);
+        corrections->setColorBalanceY(c.value);
+        corrections->setHighlight(c.value);
+        corrections->setShadow(c.value);
+        corrections->setMonochromePoint(Point::create(2 * c.value, c.value));
+        const auto colour = convert(true, ColorModeID::ICCProfile);
+        EXPECT_EQ(colour.brightness, c.held);
+        EXPECT_EQ(colour.contrast, c.held);
+        EXPECT_EQ(colour.colorBalanceC, c.held);
+        EXPECT_EQ(colour.colorBalanceM, c.held);
+        EXPECT_EQ(colour.colorBalanceY, c.held);
+        const auto mono = convert(true, ColorModeID::Grayscale);
+        EXPECT_EQ(mono.brightness, c.held);
+        EXPECT_EQ(mono.monochrome.highlight, c.held);
+        EXPECT_EQ(mono.monochrome.shadow, c.held);
+        EXPECT_EQ(mono.monochrome.monochromeX,
+                  std::clamp<int>(2 * c.value, ipl::kIplMonochromeXMin, ipl::kIplMonochromeXMax));
+        EXPECT_EQ(mono.monochrome.monochromeY, c.held);
+    }
+
+    struct Darker {
+        int value;
+        uint16_t held;
+    };
+    corrections->setApplyDarkerTone(true);
+    for (const Darker& d : {Darker{10, ipl::kIplDarkerToneMax}, Darker{-1, 0}, Darker{2, 2}}) {
+        SCOPED_TRACE(d.value);
+        corrections->setDarkerToneValue(d.value);
+        EXPECT_EQ(convert(false, ColorModeID::Grayscale).monochrome.darkerTone, d.held);
+    }
 }
 
 TEST(ParamConverter, HdrDataComesFromTheFirstHdrBlock) {
