@@ -202,6 +202,9 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         WidgetBinding::bind(box, DialogBound::Checked, column.key);
         if (column.checkTitleKey) {
             WidgetBinding::bind(box, DialogBound::Text, column.checkTitleKey);
+        } else if (column.titleKey) {
+            // A box without a title of its own is read by its column's.
+            box->setAccessibleName(DialogWidgets::text(column.titleKey));
         }
         if (column.hiddenKey) {
             WidgetBinding::bind(box, DialogBound::Hidden, column.hiddenKey);

@@ -201,6 +201,8 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
     EXPECT_TRUE(lastStays->isVisible());
 }
 
+// Each row's boxes switch that row's image, a box without a title named
+// by its column for a screen reader.
 TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     model::CRPSettingDataList datas;
     for (const auto& [id, canDRP] : std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}) {
@@ -230,6 +232,9 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     EXPECT_FALSE(drp0->isHidden());
     EXPECT_TRUE(drp1->isHidden()) << "no DRP for the second image";
     EXPECT_EQ(drp0->text(), "IDS_MAIN_CRP_DEPTH_INFORMATION") << "the row's DRP title";
+    // The CRP box shows no title: a screen reader reads it by its column's.
+    EXPECT_EQ(crp0->accessibleName(), "IDS_DLG_CRPSETTING_CRP");
+    EXPECT_EQ(crp1->accessibleName(), "IDS_DLG_CRPSETTING_CRP");
 
     QTest::mouseClick(crp1, Qt::LeftButton);
     EXPECT_TRUE(datas[1]->getIsCRP()) << "the second image's data, not the first's";
