@@ -58,6 +58,9 @@ protected:
     }
     // The process's search types got view models from the search window.
     void TearDown() override {
+        // The window goes before the dialogs' own tear-down, as a test's
+        // own controller does at its end.
+        crpWindow_.reset();
         DialogTest::TearDown();
         for (const auto& type : SearchTypeInfoPresentationModel::convert(
                  model::SearchTypeInfoManager::getSearchTypeInfos())) {
@@ -68,6 +71,28 @@ protected:
         }
     }
 
+    // Two images for the CRP window: the first can take DRP, the second not.
+    static model::CRPSettingDataList twoCRPImages() {
+        model::CRPSettingDataList datas;
+        for (const auto& [id, canDRP] :
+             std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}) {
+            auto image = model::ImageID::create(static_cast<uint32_t>(id));
+            image->setId(id);
+            datas.push_back(
+                model::CRPSettingData::create(image, false, false, canDRP, false, nullptr));
+        }
+        return datas;
+    }
+    // The CRP window over the images, shown: its table of images, none
+    // when the window did not open.
+    QTableWidget* openCRPTable(const model::CRPSettingDataList& datas) {
+        const auto window = CRPSettingWindowPresentationModel::create(
+            nullptr, model::ImageCacheSystemID::Main, datas, nullptr);
+        const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
+        crpWindow_ = vm ? open("CRPSettingWindow", vm) : nullptr;
+        return crpWindow_ ? outletOf<QTableWidget>(*crpWindow_, "crpTable") : nullptr;
+    }
+    std::shared_ptr<QMKWindowController> crpWindow_;
     static Entries entries(const std::vector<std::string>& names) {
         Entries made;
         for (const std::string& name : names) {
@@ -204,18 +229,8 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
 // Each row's boxes switch that row's image, a box without a title named
 // by its column for a screen reader.
 TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
-    model::CRPSettingDataList datas;
-    for (const auto& [id, canDRP] : std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}) {
-        auto image = model::ImageID::create(static_cast<uint32_t>(id));
-        image->setId(id);
-        datas.push_back(model::CRPSettingData::create(image, false, false, canDRP, false, nullptr));
-    }
-    const auto window = CRPSettingWindowPresentationModel::create(
-        nullptr, model::ImageCacheSystemID::Main, datas, nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("CRPSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "crpTable");
+    const model::CRPSettingDataList datas = twoCRPImages();
+    QTableWidget* table = openCRPTable(datas);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 2);
     // The CRP switch in the row's second column, the DRP switch in its third.
@@ -252,18 +267,8 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
 // box that cell shows, as a click does; Space on a cell without a box, or
 // on a box that is hidden, switches nothing.
 TEST_F(CheckListsTest, TheCRPRowsSwitchByTheKeysOnTheCurrentCell) {
-    model::CRPSettingDataList datas;
-    for (const auto& [id, canDRP] : std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}) {
-        auto image = model::ImageID::create(static_cast<uint32_t>(id));
-        image->setId(id);
-        datas.push_back(model::CRPSettingData::create(image, false, false, canDRP, false, nullptr));
-    }
-    const auto window = CRPSettingWindowPresentationModel::create(
-        nullptr, model::ImageCacheSystemID::Main, datas, nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("CRPSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "crpTable");
+    const model::CRPSettingDataList datas = twoCRPImages();
+    QTableWidget* table = openCRPTable(datas);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 2);
     table->setFocus();
