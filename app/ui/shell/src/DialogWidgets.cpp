@@ -200,11 +200,21 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     case Kind::Check: {
         auto* box = namedDialogWidget<QCheckBox>(cell, column.key);
         WidgetBinding::bind(box, DialogBound::Checked, column.key);
+        // The table reads its cells' items, not the controls over them: the
+        // cell tells the box's title, or for a box without a title of its
+        // own its column's.
+        const QPointer<QTableWidget> table = qobject_cast<QTableWidget*>(parent);
         if (column.checkTitleKey) {
-            WidgetBinding::bind(box, DialogBound::Text, column.checkTitleKey);
+            WidgetBinding::bindWith(box, column.checkTitleKey,
+                                    [table, position, at](QWidget* widget, const std::any& value) {
+                                        const QString title = DialogWidgets::textOf(value);
+                                        static_cast<QCheckBox*>(widget)->setText(title);
+                                        tellCellText(table, position - 1, at, title);
+                                    });
         } else if (column.titleKey) {
-            // A box without a title of its own is read by its column's.
-            box->setAccessibleName(DialogWidgets::text(column.titleKey));
+            const QString title = DialogWidgets::text(column.titleKey);
+            box->setAccessibleName(title);
+            tellCellText(table, position - 1, at, title);
         }
         if (column.hiddenKey) {
             WidgetBinding::bind(box, DialogBound::Hidden, column.hiddenKey);

@@ -226,8 +226,8 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
     EXPECT_TRUE(lastStays->isVisible());
 }
 
-// Each row's boxes switch that row's image, a box without a title named
-// by its column for a screen reader.
+// Each row's boxes switch that row's image; a screen reader reads each
+// box's cell by the box's title or, without one, by its column's.
 TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     const model::CRPSettingDataList datas = twoCRPImages();
     QTableWidget* table = openCRPTable(datas);
@@ -247,9 +247,17 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     EXPECT_FALSE(drp0->isHidden());
     EXPECT_TRUE(drp1->isHidden()) << "no DRP for the second image";
     EXPECT_EQ(drp0->text(), "IDS_MAIN_CRP_DEPTH_INFORMATION") << "the row's DRP title";
-    // The CRP box shows no title: a screen reader reads it by its column's.
+    // A screen reader reads the table's cells: the DRP cell by its box's
+    // title, the CRP cell, whose box shows none, by its column's.
+    const auto spoken = [&](int row, int column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
+    };
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(spoken(row, 1), "IDS_DLG_CRPSETTING_CRP") << row;
+    }
+    EXPECT_EQ(spoken(0, 2), "IDS_MAIN_CRP_DEPTH_INFORMATION");
     EXPECT_EQ(crp0->accessibleName(), "IDS_DLG_CRPSETTING_CRP");
-    EXPECT_EQ(crp1->accessibleName(), "IDS_DLG_CRPSETTING_CRP");
 
     QTest::mouseClick(crp1, Qt::LeftButton);
     EXPECT_TRUE(datas[1]->getIsCRP()) << "the second image's data, not the first's";
