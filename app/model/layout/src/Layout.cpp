@@ -36,6 +36,14 @@ namespace qmk::model {
 
 namespace {
 
+// The texts are part of the layout's document: a change of them alone (the
+// photo information switched on, whose text slots hang on the image slots
+// and announce nothing) is a change of the layout, so the preview and the
+// favourites follow it as they follow the header and footer.
+Observable* textSettingObservable(ITextSettingModel* texts) {
+    return dynamic_cast<Observable*>(texts);
+}
+
 bool isArrangeOrNesting(TypeID c) {
     return c == kCategoryArrange || c == kCategoryNesting;
 }
@@ -122,7 +130,15 @@ void Layout::initializeAtStartup(const LayoutContext& context) {
     auto textSetting = context_.textSetting;
     context_ = context;
     if (!context_.textSetting) {
-        context_.textSetting = std::move(textSetting);
+        context_.textSetting = textSetting;
+    }
+    if (context_.textSetting != textSetting) {
+        if (auto* old = textSettingObservable(textSetting.get())) {
+            unregisterObservableFromStatusManagers(old);
+        }
+        if (auto* texts = textSettingObservable(context_.textSetting.get())) {
+            registerObservableToStatusManagers(texts);
+        }
     }
     bindContext();
 
@@ -670,6 +686,9 @@ void Layout::onRegisterToStatusManager(IModelStatusManager* manager) {
     if (auto setting = getSetting()) {
         setting->registerToStatusManager(modelTypeId(), manager);
     }
+    if (auto* texts = textSettingObservable(context_.textSetting.get())) {
+        texts->registerToStatusManager(modelTypeId(), manager);
+    }
 }
 
 void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
@@ -678,6 +697,9 @@ void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
     }
     if (auto setting = getSetting()) {
         setting->unregisterFromStatusManager(manager);
+    }
+    if (auto* texts = textSettingObservable(context_.textSetting.get())) {
+        texts->unregisterFromStatusManager(manager);
     }
 }
 

@@ -530,6 +530,36 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     if (c.texts) {
         const auto texts = door::textSettingOperationService(*model->getMediator());
         ASSERT_NE(texts, nullptr);
+        const auto previewedTexts = [&] {
+            std::vector<model::Rect> rects;
+            for (const auto& item : preview->getPreviewTextDraws_mm()) {
+                const auto draw =
+                    item && item->getTextDraw() ? item->getTextDraw()->getModel() : nullptr;
+                if (draw && draw->getDstRect()) {
+                    rects.push_back(*draw->getDstRect());
+                }
+            }
+            return rects;
+        };
+        const auto pageTexts = [&] {
+            std::vector<model::Rect> rects;
+            for (const auto& draw : model->getRender()->getTextDrawContents()) {
+                if (draw->getDstRect()) {
+                    rects.push_back(*draw->getDstRect());
+                }
+            }
+            return rects;
+        };
+        // The photograph's information on its own: the preview shows it at
+        // once, and takes it away when it is switched off.
+        texts->setIsPrintPhotoInfo(true);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(pageTexts().size(), 1u) << "the page's drawing has no photograph information";
+        EXPECT_EQ(previewedTexts(), pageTexts()) << "the preview does not show the information";
+        texts->setIsPrintPhotoInfo(false);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(pageTexts().empty());
+        EXPECT_TRUE(previewedTexts().empty()) << "the preview keeps the information switched off";
         texts->setIsPrintPhotoInfo(true);
         texts->setFooterText("Prints by M. Photographer");
         texts->setIsPrintFooterSettings(true);
@@ -550,15 +580,7 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         EXPECT_NE(photoLine.find("1/250"), std::string::npos) << photoLine;
         EXPECT_EQ(photoLine.find("f/"), std::string::npos) << photoLine;
         // The preview draws the same texts in the same places.
-        std::vector<model::Rect> previewed;
-        for (const auto& item : preview->getPreviewTextDraws_mm()) {
-            const auto draw =
-                item && item->getTextDraw() ? item->getTextDraw()->getModel() : nullptr;
-            if (draw && draw->getDstRect()) {
-                previewed.push_back(*draw->getDstRect());
-            }
-        }
-        EXPECT_EQ(previewed, textBoxes) << "the preview does not show the page's texts";
+        EXPECT_EQ(previewedTexts(), textBoxes) << "the preview does not show the page's texts";
     }
     const auto boxes = laidOutPhotos();
     ASSERT_EQ(boxes.size(), c.twoSlots ? 2u : 1u);
