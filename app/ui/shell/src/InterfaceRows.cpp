@@ -662,6 +662,35 @@ private:
     QString button_;
 };
 
+// Return (or Enter) that no control of a window took presses the window's
+// default button while it is enabled and shown, as in a dialog: a field
+// has finished its edit by then, a check box or a pop-up lets the key go
+// on to here.
+class ReturnPressesDefault : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        auto* root = static_cast<QWidget*>(watched);
+        for (QPushButton* button : root->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled() && button->isVisibleTo(root)) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 // A field holding a proposed text (a name the window offers) has it
 // selected each time its window shows, so that typing replaces the whole
 // proposal, as a desktop's name fields do, and an arrow key keeps it.
@@ -1518,6 +1547,7 @@ std::unique_ptr<QWidget> InterfaceRows::buildWindow(const char* titleKey, Interf
     }
     auto* column = new QVBoxLayout(window.get());
     buildColumn(window.get(), column, rows);
+    window->installEventFilter(new ReturnPressesDefault(window.get()));
     return window;
 }
 

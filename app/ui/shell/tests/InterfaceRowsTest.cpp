@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,66 @@ TEST(InterfaceRows, AWindowsTitleFollowsItsKeyAndItsTabsArePagesTitledInTheirOrd
     ASSERT_NE(ok, nullptr);
     EXPECT_GE(column->itemAt(1)->layout()->indexOf(ok), 0);
     EXPECT_TRUE(ok->isDefault());
+}
+
+constexpr InterfaceRow kReturnRows[] = {
+    {.kind = K::Form},
+    {.kind = K::TextField,
+     .name = "nameField",
+     .labelKey = "IDS_PREFERENCES_SAVED_DATA_NAME",
+     .key = "name"},
+    {.kind = K::CheckBox, .name = "box", .titleKey = "IDS_PREFERENCES_UNIT_INCH", .key = "inch"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL"},
+    {.kind = K::Button, .name = "okButton", .titleKey = "IDS_ANY_OK", .isDefault = true},
+};
+
+// Return or Enter where no control takes it presses the window's default
+// button once, as in a dialog, after a field has finished its edit; a
+// disabled default button, or the key with a modifier, presses nothing.
+TEST(InterfaceRows, ReturnInAWindowPressesItsDefaultButtonOnceAfterTheFieldsEdit) {
+    shelltest::shellTestApplication();
+    const struct {
+        const char* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool okEnabled;
+        int pressed;
+    } cases[] = {
+        {"box", Qt::Key_Return, Qt::NoModifier, true, 1},
+        {"nameField", Qt::Key_Return, Qt::NoModifier, true, 1},
+        {"nameField", Qt::Key_Enter, Qt::KeypadModifier, true, 1},
+        {"box", Qt::Key_Return, Qt::NoModifier, false, 0},
+        {"box", Qt::Key_Return, Qt::ControlModifier, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.okEnabled ? "" : ", OK disabled"));
+        const auto window = InterfaceRows::buildWindow(nullptr, kReturnRows);
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("okButton"));
+        auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("nameField"));
+        auto* from = window->findChild<QWidget*>(QLatin1String(c.from));
+        ASSERT_TRUE(ok && cancel && field && from);
+        ok->setEnabled(c.okEnabled);
+        int pressed = 0;
+        int cancelled = 0;
+        bool editFinishedFirst = true;
+        int edits = 0;
+        QObject::connect(field, &QLineEdit::editingFinished, [&] { ++edits; });
+        QObject::connect(ok, &QPushButton::clicked, [&] {
+            ++pressed;
+            editFinishedFirst = c.from != std::string("nameField") || edits == 1;
+        });
+        QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelled; });
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, c.key, c.modifiers);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_TRUE(editFinishedFirst) << "OK came before the field's edit ended";
+    }
 }
 
 constexpr InterfaceRow kNestedRows[] = {
