@@ -21,6 +21,9 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qmk::view_model {
 
 namespace {
@@ -36,12 +39,71 @@ std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
     return row.paperSizeText();
 }
 
+// The hold on the owners' models, and the menus whose owner's model waits.
+struct OwnersModelHold {
+    bool holding = false;
+    std::vector<PreviewFloatingMenuPresentationModel*> waiting;
+};
+
+OwnersModelHold& ownersModelHold() {
+    static OwnersModelHold hold;
+    return hold;
+}
+
 } // namespace
 
 std::shared_ptr<PreviewFloatingMenuPresentationModel>
 PreviewFloatingMenuPresentationModel::create(VisualPresentationModel* parent) {
     return createInstance<PreviewFloatingMenuPresentationModel,
                           PreviewFloatingMenuPresentationModelBase>(parent);
+}
+
+PreviewFloatingMenuPresentationModel::~PreviewFloatingMenuPresentationModel() {
+    if (ownersModelHeld_) {
+        auto& waiting = ownersModelHold().waiting;
+        waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    }
+}
+
+void PreviewFloatingMenuPresentationModel::holdOwnersModel() {
+    ownersModelHold().holding = true;
+}
+
+void PreviewFloatingMenuPresentationModel::letGoOfOwnersModel() {
+    OwnersModelHold& hold = ownersModelHold();
+    hold.holding = false;
+    // A menu told here may end or make others: each taken off the list first.
+    while (!hold.waiting.empty()) {
+        PreviewFloatingMenuPresentationModel* menu = hold.waiting.front();
+        menu->takeOwnersModel();
+    }
+}
+
+void PreviewFloatingMenuPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                                  model::Observable* source,
+                                                                  model::Observer* originator) {
+    if (id == model::pid::MenuControllerPresentationModel_Model && originator != this &&
+        ownersModelHold().holding) {
+        if (!ownersModelHeld_) {
+            ownersModelHeld_ = true;
+            ownersModelHold().waiting.push_back(this);
+        }
+        return;
+    }
+    PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(id, source, originator);
+}
+
+void PreviewFloatingMenuPresentationModel::takeOwnersModel() {
+    if (!ownersModelHeld_) {
+        return;
+    }
+    ownersModelHeld_ = false;
+    auto& waiting = ownersModelHold().waiting;
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    // The owner's model as it is now; the announcement names no originator.
+    const auto owner = getOwner();
+    PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(
+        model::pid::MenuControllerPresentationModel_Model, owner.get(), nullptr);
 }
 
 void PreviewFloatingMenuPresentationModel::initialize() {
@@ -64,6 +126,8 @@ void PreviewFloatingMenuPresentationModel::initialize() {
 // ---- showing and placing ----
 
 void PreviewFloatingMenuPresentationModel::show() {
+    // Its rows and commands need the model; hidden, it needs none.
+    takeOwnersModel();
     resetStatus();
     setIsVisible(true);
 }

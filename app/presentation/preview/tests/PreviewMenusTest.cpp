@@ -390,5 +390,77 @@ TEST_F(PreviewMenus, ShowingPlacesTheMenuAndCopiesTheProcessorsState) {
     EXPECT_TRUE(menu->getIsVisible());
 }
 
+// The start holds the owner's model from the floating menu until its first
+// picture: the hidden menu is told nothing meanwhile, and takes the model
+// once, when the hold is let go of or when it is shown first, with the rows
+// an unheld menu has; a menu ended while held is left out of the let-go.
+TEST_F(PreviewMenus, AMenuHeldAtTheStartTakesItsOwnersModelOnceWhenLetGoOfOrShown) {
+    // The hold is the process's: let go of whatever the test's end.
+    struct LetGo {
+        ~LetGo() { PreviewFloatingMenuPresentationModel::letGoOfOwnersModel(); }
+    } letGo;
+    const std::vector<std::string> rows = {"title", "S1",
+                                           "-",     "operation_id_original",
+                                           "-",     "operation_id_fitPaper",
+                                           "-",     "IDS_MAIN_LCLICKMENU_ASPECT_RATIO_ID",
+                                           "-",     "operation_id_setting"};
+    setting->setSlotPaperSizes({sizeRow("S1", 10000, 15000)});
+    struct Case {
+        const char* what;
+        bool letGoFirst;
+    };
+    for (const Case c : {Case{"let go of", true}, Case{"shown", false}}) {
+        const auto other = createInstance<MenuTestArea, PreviewAreaPresentationModel>(nullptr);
+        const auto heldMenu = other->getMenuController()->getLeftClickMenu();
+        const auto ended = createInstance<MenuTestArea, PreviewAreaPresentationModel>(nullptr);
+        harness.clearCalls();
+        PreviewFloatingMenuPresentationModel::holdOwnersModel();
+        other->setModel(model);
+        ended->setModel(model);
+        EXPECT_EQ(other->getMenuController()->getModel(), model) << c.what;
+        EXPECT_EQ(heldMenu->getModel(), nullptr) << c.what;
+        EXPECT_TRUE(heldMenu->isOwnersModelHeld()) << c.what;
+        EXPECT_TRUE(heldMenu->getPaperSizeItems().empty()) << c.what;
+        EXPECT_TRUE(harness.callsOf(*heldMenu).empty()) << c.what;
+        // Placing and refreshing the hidden menu need no model.
+        other->getMenuController()->refreshPreviewFloatingMenuPosition();
+        other->getMenuController()->refreshPreviewFloatingMenu();
+        EXPECT_TRUE(heldMenu->isOwnersModelHeld()) << c.what;
+
+        std::weak_ptr<PreviewFloatingMenuPresentationModel> endedMenu =
+            ended->getMenuController()->getLeftClickMenu();
+        ASSERT_TRUE(endedMenu.lock()->isOwnersModelHeld()) << c.what;
+        ended->getMenuController()->setLeftClickMenu(nullptr);
+        // Ended while held: the let-go below must not reach it (the
+        // sanitizer build reads freed memory otherwise).
+        ASSERT_TRUE(endedMenu.expired()) << c.what;
+
+        if (c.letGoFirst) {
+            PreviewFloatingMenuPresentationModel::letGoOfOwnersModel();
+        } else {
+            other->getMenuController()->showLeftClickMenu();
+            EXPECT_TRUE(heldMenu->getIsVisible()) << c.what;
+        }
+        EXPECT_FALSE(heldMenu->isOwnersModelHeld()) << c.what;
+        EXPECT_EQ(heldMenu->getModel(), model) << c.what;
+        EXPECT_EQ(heldMenu->getPrintSetting(), setting) << c.what;
+        std::vector<std::string> names;
+        for (const auto& row : heldMenu->getPaperSizeItems()) {
+            names.push_back(row == heldMenu->separatorRow() ? "-"
+                            : row == heldMenu->titleRow()   ? "title"
+                                                            : row->getId());
+        }
+        EXPECT_EQ(names, rows) << c.what;
+        // Taken once: the hold let go of later tells it nothing again.
+        harness.clearCalls();
+        PreviewFloatingMenuPresentationModel::letGoOfOwnersModel();
+        EXPECT_TRUE(harness.callsOf(*heldMenu).empty()) << c.what;
+        // Not held any longer: a new model reaches the menu at once.
+        other->setModel(nullptr);
+        EXPECT_EQ(heldMenu->getModel(), nullptr) << c.what;
+        EXPECT_FALSE(heldMenu->isOwnersModelHeld()) << c.what;
+    }
+}
+
 } // namespace
 } // namespace qmk::view_model::previewmenutest

@@ -20,6 +20,7 @@
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
@@ -262,10 +263,17 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     // The main window key shows the main window (mainWindowChanged) with
     // the shell's area and dialog controllers.
     registerShellControllers();
+    // The preview's floating menu is hidden in the window's first picture:
+    // its rows are made from the model once that picture has been drawn, or
+    // as soon as it is shown.
+    view_model::PreviewFloatingMenuPresentationModel::holdOwnersModel();
     viewModel_->openMainWindow();
     if (!viewModel_->mainWindow() || !mainWindow_) {
+        view_model::PreviewFloatingMenuPresentationModel::letGoOfOwnersModel();
         return Launch::Failed;
     }
+    QTimer::singleShot(
+        0, qApp, [] { view_model::PreviewFloatingMenuPresentationModel::letGoOfOwnersModel(); });
     return Launch::Running;
 }
 
@@ -412,6 +420,8 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         return;
     }
     terminated_ = true;
+    // A start that ends before its first turn of the main loop.
+    view_model::PreviewFloatingMenuPresentationModel::letGoOfOwnersModel();
     if (mainWindow_) {
         mainWindow_->removeEventFilter(this);
     }

@@ -35,6 +35,19 @@ public:
 
     static std::shared_ptr<PreviewFloatingMenuPresentationModel>
     create(VisualPresentationModel* parent);
+    ~PreviewFloatingMenuPresentationModel() override;
+
+    // While held, a menu controller's new main model reaches its floating
+    // menu only when the hold is let go of, or when that menu is shown
+    // before: the application's start holds it until the window's first
+    // picture, where the menu is hidden, so that its rows are made once that
+    // picture is drawn. Main thread alone.
+    static void holdOwnersModel();
+    static void letGoOfOwnersModel();
+    bool isOwnersModelHeld() const { return ownersModelHeld_; }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
 
     // Makes the seven fixed rows and selects the title row.
     void initialize() override;
@@ -98,6 +111,8 @@ public:
                                    bool notifyView) override;
 
 private:
+    // The owner's model told now, when it was held.
+    void takeOwnersModel();
     // Installs the size text on the list's rows, then rebuilds the list.
     void takeSizeList(const PaperSizeList& rows);
     void updatePaperSizeItems();
@@ -113,6 +128,7 @@ private:
     common::AffineTransformRotateType rotateType_ = common::AffineTransformRotateType::Rotate0;
     std::shared_ptr<common::IAffineTransform> unitConvert_;
     std::shared_ptr<IPreviewFloatingMenuProcessor> processor_;
+    bool ownersModelHeld_ = false;
 };
 
 } // namespace qmk::view_model
