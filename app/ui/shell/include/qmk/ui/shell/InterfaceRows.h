@@ -227,6 +227,10 @@ struct InterfaceRow {
     // The controller's action it sends (a button's click, a field's end of
     // edit, a pop-up's choice).
     const char* action = nullptr;
+    // The controller's action a pop-up fitting its shown entry sends as its
+    // list opens, before the list shows: entries read again when the list
+    // is opened (the profiles in the profile folders).
+    const char* opening = nullptr;
     // A text field's button (its object name) that Return in the field
     // presses while it is enabled, before the dialog's default button: the
     // field's own action, such as registering the name typed.
