@@ -120,6 +120,9 @@ struct InterfaceColumn {
     const char* checkTitleKey = nullptr;
     const char* hiddenKey = nullptr;
     const char* enabledKey = nullptr;
+    // The key of an image cell's name, which a screen reader reads for the
+    // picture (the photo's name for its thumbnail).
+    const char* nameKey = nullptr;
     // The text of a text cell whose entry holds none, from the entry's
     // position (counted from 1); none leaves such a cell empty.
     QString (*unnamed)(int position) = nullptr;
