@@ -55,6 +55,10 @@ void changeCurrentProfileIndex(model::MainMediator& document, int32_t index) {
     document.changeCurrentProfileIndex(index);
 }
 
+void updatePrinterProfiles(model::MainMediator& document) {
+    document.updatePrinterProfilesOfColorManagement();
+}
+
 void changeCurrentToneCurveChannelID(model::MainMediator& document,
                                      model::ToneCurveChannelID channel) {
     document.changeCurrentToneCurveChannelID(channel);

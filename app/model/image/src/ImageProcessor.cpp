@@ -22,11 +22,13 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 
 namespace {
 
+constexpr int kStopped = 1;
 constexpr int kCannotConvert = 2;
 constexpr int kFailed = 3;
 
@@ -327,10 +329,16 @@ int ImageProcessor::processMainPreviewImage(const std::shared_ptr<ImageProcessSe
         file(CacheType::Stage2);
     }
     if (setting->needColorAdjustment()) {
-        if (const int code = executeColorAdjustment(*setting, current.get(), &result, go)) {
+        // Corrections the adjustment refuses or cannot make (a tone curve it
+        // cannot draw, an image it does not take) leave the photo shown as
+        // matched, without them, rather than not at all.
+        const int code = executeColorAdjustment(*setting, current.get(), &result, go);
+        if (code == kStopped) {
             return code;
         }
-        takeResult(result, current);
+        if (code == 0) {
+            takeResult(result, current);
+        }
     }
     if (setting->needDisplayColorMatching()) {
         if (const int code =
@@ -606,13 +614,14 @@ int ImageProcessor::processPrintImage(const ImagePreProcessSetting& pre,
     }
     // The curves' anchors and the converted mask live until the run has ended.
     AnchorPointBuff master, red, green, blue, gray;
+    std::shared_ptr<ipl::IplOperation> adjustment;
     if (s.needColorAdjustment()) {
-        auto operation = factory.createColorAdjustmentOperation(s, *current, &master, &red, &green,
-                                                                &blue, &gray);
-        if (!operation) {
+        adjustment = factory.createColorAdjustmentOperation(s, *current, &master, &red, &green,
+                                                            &blue, &gray);
+        if (!adjustment) {
             return kFailed;
         }
-        operations.push_back(std::move(operation));
+        operations.push_back(adjustment);
     }
     std::unique_ptr<ipl::IplImage> convertedMask;
     std::shared_ptr<ipl::IplOperation> filter;
@@ -639,7 +648,16 @@ int ImageProcessor::processPrintImage(const ImagePreProcessSetting& pre,
         operations.push_back(std::move(filter));
     }
     std::shared_ptr<ImageData> result;
-    if (const int code = runOperations(operations, current.get(), &result, go, true)) {
+    int code = runOperations(operations, current.get(), &result, go, true);
+    if (code != 0 && code != kStopped && adjustment) {
+        // Corrections the adjustment refuses or cannot make print the photo
+        // as its preview shows it, without them, instead of failing the
+        // band (which would take the photo off the page). When the band
+        // still fails, the adjustment was not the cause.
+        std::erase(operations, adjustment);
+        code = runOperations(operations, current.get(), &result, go, true);
+    }
+    if (code != 0) {
         return code;
     }
     *out = result ? result : current;

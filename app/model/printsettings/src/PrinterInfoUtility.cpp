@@ -57,11 +57,11 @@ std::string PrinterInfoUtility::makePaperSizeText(const std::string& paperName, 
 std::string PrinterInfoUtility::makePaperRectText(const model::Rect& rect) {
     const auto width = model::Length100mm::create(rect.getWidth(), true);
     const auto height = model::Length100mm::create(rect.getHeight(), true);
-    // A blank between the lengths and the unit, as in the printer's own paper
-    // names ("A3 297 x 420 mm"): "24.000 x 41.903 in", not "41.903in".
+    // The unit follows the lengths directly, as in every length text the
+    // program writes with its unit ("0.195in"): "24.000 x 41.903in".
     return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE",
                                              {width->getText(), height->getText()}) +
-           " " + model::ResourceManager::getUnitString();
+           model::ResourceManager::getUnitString();
 }
 
 } // namespace qmk::common

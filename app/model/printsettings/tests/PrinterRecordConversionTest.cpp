@@ -141,15 +141,15 @@ TEST_F(PrinterTexts, APaperSizeTextFromItsLengthsIsTheOneFromItsSize) {
 }
 
 // A roll's paper (a nesting layout's) reads in the unit shown, not in
-// hundredths of a millimetre, the unit a blank after the lengths: a 24 in
-// roll 41.903 in long.
+// hundredths of a millimetre, the unit directly after the lengths as in
+// every other length text with its unit: a 24 in roll 41.903 in long.
 TEST_F(PrinterTexts, APaperRectanglesTextGivesItsLengthsInTheUnitShown) {
     const auto width = Length100mm::create(60960, true);
     const auto height = Length100mm::create(106433, true);
     ASSERT_NE(width->getText(), "60960");
     EXPECT_EQ(common::PrinterInfoUtility::makePaperRectText(Rect(0, 0, 60960, 106433)),
               "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE|" + width->getText() + "|" + height->getText() +
-                  " " + ResourceManager::getUnitString());
+                  ResourceManager::getUnitString());
 }
 
 TEST_F(PrinterTexts, PrinterNamesAreTheRecordsNames) {

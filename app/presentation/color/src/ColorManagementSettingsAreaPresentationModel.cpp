@@ -294,6 +294,12 @@ void ColorManagementSettingsAreaPresentationModel::onShowHighlightCorrectionDial
     onOpenCorrectionSettingWindow();
 }
 
+void ColorManagementSettingsAreaPresentationModel::onUpdatePrinterProfiles() {
+    if (const auto mediator = getMediator()) {
+        door::updatePrinterProfiles(*mediator);
+    }
+}
+
 void ColorManagementSettingsAreaPresentationModel::onOpenCorrectionSettingWindow() {
     const auto mainModel = getModel();
     const auto imageRoot = mainModel ? mainModel->getImageRoot() : nullptr;

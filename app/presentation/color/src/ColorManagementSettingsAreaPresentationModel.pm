@@ -60,3 +60,4 @@ command colorModeSelectionChanged  empty
 command showHighlightCorrectionDialog  empty
 command changedCheck  empty
 command openCorrectionSettingWindow
+command updatePrinterProfiles

@@ -1,6 +1,7 @@
 # The generated part of one image's row of the CRP setting window: the
 # bound record's CRP and DRP switches, whether DRP can be used and the
-# thumbnail (all written back), and the row's own DRP column title.
+# thumbnail (all written back), and the row's own DRP column title and
+# image name (the name of its thumbnail for a screen reader).
 # The form of a line: cmake/presentation_model_gen.py.
 
 class       CRPSettingDataPresentationModelBase  CRPSettingDataPresentationModel  ObjectPresentationModel  model::Observer
@@ -20,3 +21,4 @@ value   IsDRP                    bool                                     from=M
 value   CanDRP                   bool                                     from=Model.CanDRP view  vm=hidden/IsDRPHidden:isDRPHidden:FromModel
 value   Thumbnail                std::shared_ptr<model::ImageData>        from=Model.Thumbnail view  vm=image:thumbnail
 value   DrpTitle                 std::string                              view edited  vm=text:drpTitle
+value   Name                     std::string                              view edited  vm=text:name

@@ -10,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace qmk::ui {
@@ -38,6 +39,20 @@ void AreaControls::connectActions(QWidget* root, QObject* receiver, const Action
         if (const std::string name = actionOf(popUp); !name.empty()) {
             QObject::connect(popUp, &QComboBox::activated, receiver,
                              [perform, name] { perform(name); });
+        }
+    }
+    // A pop-up's opening action runs before its list shows; never after the
+    // receiver has gone.
+    for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
+        const std::string name =
+            popUp->property(DialogWidgets::kOpeningActionProperty).toString().toStdString();
+        auto* opens = dynamic_cast<DialogWidgets::OpeningPopUp*>(popUp);
+        if (!name.empty() && opens) {
+            opens->setOpening([guard = QPointer<QObject>(receiver), perform, name] {
+                if (guard) {
+                    perform(name);
+                }
+            });
         }
     }
     // A slider's action follows each move of the photographer's (the

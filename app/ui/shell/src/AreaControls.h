@@ -1,6 +1,7 @@
 // What the area controllers share: the controls of a panel that name an
 // action (the "mqtAction" property: a button's click, a field's end of edit,
-// a pop-up's choice) connected to the controller's action by name, the
+// a pop-up's choice; "mqtOpeningAction": a pop-up's list opening) connected
+// to the controller's action by name, the
 // press-and-hold controls (count buttons and skinned sliders) given their
 // delegate, and a control's identifier. Main thread only.
 #pragma once

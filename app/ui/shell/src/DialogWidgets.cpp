@@ -243,6 +243,17 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
                 QPixmap::fromImage(shown.scaled(kTableThumbnailSide, kTableThumbnailSide,
                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         });
+        if (column.nameKey) {
+            // The table reads its cells' items: the cell tells the picture's
+            // name, and so does the picture itself.
+            const QPointer<QTableWidget> table = qobject_cast<QTableWidget*>(parent);
+            WidgetBinding::bindWith(picture, column.nameKey,
+                                    [table, position, at](QWidget* widget, const std::any& value) {
+                                        const QString name = DialogWidgets::textOf(value);
+                                        widget->setAccessibleName(name);
+                                        tellCellText(table, position - 1, at, name);
+                                    });
+        }
         layout->addWidget(picture);
         break;
     }

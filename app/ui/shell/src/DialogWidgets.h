@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <any>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -41,6 +42,26 @@ class DialogWidgets {
 public:
     // The name of the dynamic property that tells a button's action.
     static constexpr const char* kActionProperty = "mqtAction";
+    // The name of the dynamic property that tells the action a pop-up sends
+    // as its list opens, before the list shows.
+    static constexpr const char* kOpeningActionProperty = "mqtOpeningAction";
+    // A pop-up that tells, just before its list shows, that it opens: the
+    // list then shows what the action has read again.
+    class OpeningPopUp {
+    public:
+        virtual ~OpeningPopUp() = default;
+        void setOpening(std::function<void()> opening) { opening_ = std::move(opening); }
+
+    protected:
+        void opening() const {
+            if (opening_) {
+                opening_();
+            }
+        }
+
+    private:
+        std::function<void()> opening_;
+    };
     // The name of the dynamic property holding how many entries a pop-up's or
     // list's view model held when it was last filled.
     static constexpr const char* kEntryCountProperty = "mqtEntryCount";

@@ -373,7 +373,7 @@ Made lengthRow(QWidget* root, const InterfaceRow& row) {
 // the item as fits, with an ellipsis where the rest is cut: at its end, or
 // in its middle (a profile's name, whose maker and paper stand at its ends);
 // a middle cut item is then its tool tip and accessible description whole.
-class ShownItemPopUp : public QComboBox {
+class ShownItemPopUp : public QComboBox, public DialogWidgets::OpeningPopUp {
 public:
     explicit ShownItemPopUp(QWidget* parent)
         : QComboBox(parent) {
@@ -391,6 +391,11 @@ public:
 
     QSize sizeHint() const override { return sizeFor(currentText()); }
     QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
+
+    void showPopup() override {
+        opening();
+        QComboBox::showPopup();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -992,6 +997,9 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
+    }
+    if (row.opening) {
+        control->setProperty(DialogWidgets::kOpeningActionProperty, QLatin1String(row.opening));
     }
     if (row.noFocus) {
         control->setFocusPolicy(Qt::NoFocus);

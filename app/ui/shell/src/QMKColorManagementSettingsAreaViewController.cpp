@@ -22,6 +22,7 @@ const std::vector<std::pair<std::string_view, ColorAreaCommand>>& colorAreaActio
         {"showHighlightCorrectionDialog", &VM::showHighlightCorrectionDialog},
         {"changedCheck", &VM::changedCheck},
         {"openCorrectionSettingWindow", &VM::openCorrectionSettingWindow},
+        {"updatePrinterProfiles", &VM::updatePrinterProfiles},
     };
     return actions;
 }

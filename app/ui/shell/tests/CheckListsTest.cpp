@@ -80,6 +80,7 @@ protected:
             image->setId(id);
             datas.push_back(
                 model::CRPSettingData::create(image, false, false, canDRP, false, nullptr));
+            datas.back()->setName("photo-" + std::to_string(id) + ".jpg");
         }
         return datas;
     }
@@ -227,7 +228,8 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
 }
 
 // Each row's boxes switch that row's image; a screen reader reads each
-// box's cell by the box's title or, without one, by its column's.
+// box's cell by the box's title or, without one, by its column's, and the
+// thumbnail's cell by the photo's name.
 TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     const model::CRPSettingDataList datas = twoCRPImages();
     QTableWidget* table = openCRPTable(datas);
@@ -255,6 +257,15 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     };
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(spoken(row, 1), "IDS_DLG_CRPSETTING_CRP") << row;
+    }
+    // The thumbnail's cell, and its picture, by the photo's name.
+    for (int row = 0; row < 2; ++row) {
+        const QString name = QStringLiteral("photo-%1.jpg").arg(row + 1);
+        EXPECT_EQ(spoken(row, 0), name) << row;
+        QWidget* cell = table->cellWidget(row, 0);
+        const QLabel* picture = cell ? cell->findChild<QLabel*>() : nullptr;
+        ASSERT_NE(picture, nullptr) << row;
+        EXPECT_EQ(picture->accessibleName(), name) << row;
     }
     EXPECT_EQ(spoken(0, 2), "IDS_MAIN_CRP_DEPTH_INFORMATION");
     EXPECT_EQ(crp0->accessibleName(), "IDS_DLG_CRPSETTING_CRP");

@@ -4,7 +4,9 @@
 // window's title and tab pages come from its rows; a group can sit in a
 // cell, a label above its control; a splitter's panes and a scroll area's
 // content are the containers in it; a pop-up fitting the entry it shows
-// cuts a long one in its middle and tells it whole.
+// cuts a long one in its middle and tells it whole, and sends its opening
+// action before its list shows.
+#include "AreaControls.h"
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
@@ -12,6 +14,7 @@
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -523,6 +526,58 @@ TEST(InterfaceRows, APopUpFittingItsShownEntryCutsALongOneInTheMiddleAndTellsItW
     EXPECT_EQ(popUp->toolTip(), QString());
     popUp->setCurrentIndex(1);
     EXPECT_EQ(popUp->toolTip(), longName);
+}
+
+constexpr InterfaceRow kOpeningRows[] = {
+    {.kind = K::Grid},
+    {.kind = K::PopUp,
+     .name = "profilePopUp",
+     .labelKey = "IDS_MYSETTINGS_PRINTER_PROFILE",
+     .key = "profiles",
+     .opening = "readProfilesAgain",
+     .currentKey = "currentProfileIndex",
+     .indexed = true,
+     .fitsShownEntry = true,
+     .elidesMiddle = true},
+};
+
+// A pop-up whose entries are read again as it opens sends its opening
+// action before its list shows, every time it opens, so that the list
+// shows what was read; not once its receiver has gone.
+TEST(InterfaceRows, APopUpSendsItsOpeningActionBeforeItsListShows) {
+    shelltest::shellTestApplication();
+    const auto root = InterfaceRows::build(nullptr, kOpeningRows);
+    auto* popUp = root->findChild<QComboBox*>(QStringLiteral("profilePopUp"));
+    ASSERT_NE(popUp, nullptr);
+    popUp->addItem(QStringLiteral("Auto"));
+    root->show();
+
+    auto receiver = std::make_unique<QObject>();
+    std::vector<std::string> sent;
+    std::vector<bool> listShownWhenSent;
+    AreaControls::connectActions(root.get(), receiver.get(), [&](const std::string& name) {
+        sent.push_back(name);
+        listShownWhenSent.push_back(popUp->view()->isVisible());
+        popUp->addItem(QStringLiteral("Read at opening %1").arg(sent.size()));
+    });
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        popUp->showPopup();
+        EXPECT_EQ(sent,
+                  std::vector<std::string>(static_cast<size_t>(opening), "readProfilesAgain"));
+        EXPECT_EQ(listShownWhenSent.back(), false);
+        EXPECT_EQ(popUp->count(), 1 + opening);
+        EXPECT_EQ(popUp->itemText(opening), QStringLiteral("Read at opening %1").arg(opening));
+        popUp->hidePopup();
+    }
+    // Choosing an entry sends no opening action.
+    popUp->setCurrentIndex(1);
+    EXPECT_EQ(sent.size(), 2u);
+
+    receiver.reset();
+    popUp->showPopup();
+    popUp->hidePopup();
+    EXPECT_EQ(sent.size(), 2u);
 }
 
 } // namespace

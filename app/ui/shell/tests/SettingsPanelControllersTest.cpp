@@ -4,12 +4,13 @@
 // their order and containers (a container the panel lacks leaves its area
 // out), a held count button's one start and one end, the decimals reaching
 // both frame formatters, the split icons and the folding stepper following
-// the view model, the HRP check box's changedCheck, and the header field's
-// length limit.
+// the view model, the HRP check box's changedCheck, the profile pop-up
+// reading its list again as it opens, and the header field's length limit.
 #include "ShellTestModels.h"
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/color/ProfileDataPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
@@ -29,6 +30,7 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTCountButton.h"
@@ -38,6 +40,7 @@
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
@@ -70,16 +73,31 @@ protected:
     void onOpenFrameSizeSettingWindow() override {}
 };
 
-// Records the HRP check box's command.
+// Records the HRP check box's command and the profile list's readings,
+// each of which finds one profile more, as a profile folder that gains one
+// while the program runs.
 class RecordingColorArea : public ColorManagementSettingsAreaPresentationModelBase {
 public:
     using ColorManagementSettingsAreaPresentationModelBase::
         ColorManagementSettingsAreaPresentationModelBase;
     int changedChecks = 0;
+    int profileReadings = 0;
+    // Whether the pop-up's list showed at each reading.
+    QComboBox* profilePopUp = nullptr;
+    std::vector<bool> listShownAtReading;
 
 protected:
     void onChangedCheck() override { ++changedChecks; }
     void onOpenCorrectionSettingWindow() override {}
+    void onUpdatePrinterProfiles() override {
+        ++profileReadings;
+        listShownAtReading.push_back(profilePopUp && profilePopUp->view()->isVisible());
+        auto profiles = getProfiles();
+        auto added = ProfileDataPresentationModel::create();
+        added->setDescription("Added Profile " + std::to_string(profileReadings));
+        profiles.push_back(std::move(added));
+        setProfiles(std::move(profiles));
+    }
 };
 
 class SettingsPanelControllers : public presentationtest::PresentationTest {
@@ -90,6 +108,7 @@ protected:
         QMKGWFrameSettingsAreaViewModel::installCallbacks();
         QMKGWImageSplitInfoViewModel::installCallbacks();
         QMKColorManagementSettingsAreaViewModel::installCallbacks();
+        QMKProfileDataViewModel::installCallbacks();
         QMKTextSettingsAreaViewModel::installCallbacks();
     }
     void TearDown() override {
@@ -333,6 +352,37 @@ TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChanged
     EXPECT_EQ(color->changedChecks, 2);
     EXPECT_TRUE(controller->performAction("openCorrectionSettingWindow"));
     EXPECT_FALSE(controller->performAction("noSuchAction"));
+}
+
+// The printer profile pop-up reads the profile list again as it opens,
+// before its list shows, so that it lists a profile added since; choosing
+// a profile reads nothing.
+TEST_F(SettingsPanelControllers, TheProfilePopUpReadsTheProfilesAgainAsItOpens) {
+    const auto [color, colorVm, controller] = colorArea();
+    ASSERT_TRUE(colorVm);
+    ASSERT_NE(controller->view(), nullptr);
+    auto* popUp =
+        controller->view()->findChild<QComboBox*>(QStringLiteral("printerProfilePopUpButton"));
+    ASSERT_NE(popUp, nullptr);
+    color->profilePopUp = popUp;
+    auto first = ProfileDataPresentationModel::create();
+    first->setDescription("Listed At Start");
+    color->setProfiles({first});
+    color->setCurrentProfileIndex(0);
+    color->setIsProfileEnable(true);
+    ASSERT_EQ(popUp->count(), 1);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        popUp->showPopup();
+        EXPECT_EQ(color->profileReadings, opening);
+        EXPECT_EQ(color->listShownAtReading.back(), false) << "read after the list showed";
+        ASSERT_EQ(popUp->count(), 1 + opening);
+        EXPECT_EQ(popUp->itemText(opening), QStringLiteral("Added Profile %1").arg(opening));
+        popUp->hidePopup();
+    }
+    EXPECT_EQ(popUp->currentIndex(), 0) << "the profile shown stays chosen";
+    popUp->setCurrentIndex(1);
+    EXPECT_EQ(color->profileReadings, 2);
 }
 
 // The rendering intents the area offers, each by the name of its own string

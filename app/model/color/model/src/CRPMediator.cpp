@@ -62,6 +62,7 @@ std::vector<std::shared_ptr<CRPSettingData>> CRPMediator::createCRPSettingDatas(
             item->createThumbnail(cacheSystem_, Thumbnail::kThumbnailSize);
         }
         rows.push_back(CRPSettingData::create(id, crp, drp, true, lumeq, item->getThumbnail()));
+        rows.back()->setName(item->getName());
     }
     return rows;
 }

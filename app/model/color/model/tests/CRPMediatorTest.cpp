@@ -294,6 +294,8 @@ TEST(CRPMediator, DialogRowsFollowTheStripWithTheSwitchesTheRawFlagAndAThumbnail
         EXPECT_EQ(rows[i]->canLUMEQ(), i == 2);
         ASSERT_TRUE(rows[i]->getThumbnail());
         EXPECT_EQ(rows[i]->getThumbnail(), items[i]->getThumbnail());
+        EXPECT_FALSE(rows[i]->getName().empty());
+        EXPECT_EQ(rows[i]->getName(), items[i]->getName()) << "the row named as its thumbnail";
     }
     EXPECT_EQ(m.source->sizes, (std::vector<std::pair<uint32_t, uint32_t>>(3, {80u, 80u})));
 

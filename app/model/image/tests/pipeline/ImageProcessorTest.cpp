@@ -141,6 +141,39 @@ TEST_F(PreviewSteps, ADisplayProfileThatCannotBeReadFailsWithThree) {
     EXPECT_EQ(out, nullptr);
 }
 
+// The photo stays in the preview, as matched and without the corrections,
+// when the adjustment refuses them: the display matching still runs and the
+// finished stage is filed, so the page goes on showing it.
+TEST_F(PreviewSteps, CorrectionsTheAdjustmentRefusesLeaveThePhotoShownWithoutThem) {
+    otherSettings->getOtherSettings()->setIsReflectColorAdjustInPreview(true);
+    const auto source = entry(CacheType::Stage2, recipe(RenderingMode::MainPreview));
+    std::shared_ptr<ImageData> unadjusted;
+    ASSERT_EQ(processor.executeMonitorProfileColorMatching(*recipe(RenderingMode::MainPreview),
+                                                           source->imageData().get(), &unadjusted),
+              0);
+    if (!unadjusted) {
+        unadjusted = source->imageData(); // the display needs no matching
+    }
+    for (const auto& refused : pipelinetest::curvesTheAdjustmentRefuses()) {
+        SCOPED_TRACE(refused.what);
+        corrections->setBrightness(20);
+        corrections->getToneCurves()->getRgb()->setAnchors(refused.anchors);
+        const auto setting = recipe(RenderingMode::MainPreview);
+        ASSERT_TRUE(setting->needColorAdjustment());
+        std::shared_ptr<ImageData> alone;
+        EXPECT_EQ(processor.executeColorAdjustment(*setting, source->imageData().get(), &alone), 3)
+            << "the adjustment takes the curve";
+        filed = FiledStages{};
+        std::shared_ptr<ImageData> out;
+        ASSERT_EQ(preview(setting, source, &out), 0);
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(samplesWithin(*out, *unadjusted, 0));
+        EXPECT_EQ(filed.types, std::vector<CacheType>{CacheType::Stage3});
+        ASSERT_EQ(filed.images.size(), 1u);
+        EXPECT_EQ(filed.images[0], out);
+    }
+}
+
 TEST_F(PreviewSteps, AContinueCallbackAnsweringFalseStopsAfterTheFirstOperation) {
     counter.go = false;
     const auto setting = recipe(RenderingMode::MainPreview);

@@ -200,6 +200,25 @@ void Pipeline::showDisplayIn(DisplayColorMatchingType type) {
     otherSettings->getOtherSettings()->setCurrentMatchingTypeMQT(type);
 }
 
+std::vector<RefusedCurve> curvesTheAdjustmentRefuses() {
+    const auto anchors = [](std::initializer_list<std::pair<int, int>> points) {
+        Anchors made;
+        for (const auto& [x, y] : points) {
+            made.push_back(Point::create(x, y));
+        }
+        return made;
+    };
+    Anchors crowded;
+    for (int i = 0; i <= ToneCurve::kMaxAnchors; ++i) {
+        crowded.push_back(Point::create(i * 255 / ToneCurve::kMaxAnchors, i * 15));
+    }
+    return {
+        {"two anchors on one level", anchors({{0, 0}, {128, 60}, {128, 200}, {255, 255}})},
+        {"an inner anchor on the last one's level", anchors({{0, 0}, {255, 90}, {255, 255}})},
+        {"more anchors than a curve holds", std::move(crowded)},
+    };
+}
+
 ::testing::AssertionResult samplesWithin(const ImageData& a, const ImageData& b, int tolerance) {
     if (!(a.imageSize() == b.imageSize()) || a.dataSize() != b.dataSize() || !a.data() ||
         !b.data()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../RecipeFixture.h"
+#include "qmk/color/ToneCurve.h"
 #include "qmk/image/IImageLoader.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageData.h"
@@ -158,6 +159,15 @@ struct Pipeline : ::testing::Test, RecipeModels {
                                                 BitDepth depth = BitDepth::Bits8) const;
     void showDisplayIn(DisplayColorMatchingType type);
 };
+
+// A master tone curve the colour adjustment cannot draw, under what makes
+// it so; a stored curve is checked when read, so only a model written to
+// directly holds one.
+struct RefusedCurve {
+    const char* what;
+    Anchors anchors;
+};
+std::vector<RefusedCurve> curvesTheAdjustmentRefuses();
 
 // Counts the continue callback's questions and answers with go.
 struct ContinueCounter {

@@ -59,6 +59,13 @@ bool equalBytes(const ImageData& a, const ImageData& b) {
            std::memcmp(a.data(), b.data(), a.dataSize()) == 0;
 }
 
+// A print recipe that runs no colour adjustment at all: a band printed
+// without the corrections.
+struct UnadjustedPrintRecipe : PrintImageProcessSetting {
+    using PrintImageProcessSetting::PrintImageProcessSetting;
+    bool needColorAdjustment() const override { return false; }
+};
+
 struct PrintPath : pipelinetest::Pipeline {
     static constexpr ImageSize kPhoto{600, 400};
     model::testing::ImageFiles files;
@@ -208,6 +215,45 @@ TEST_F(PrintPath, MatchedAndAdjustedBandsPutTogetherEqualThePrintAsOneBand) {
     const auto pre = std::make_shared<PrintPreProcessedImages>(
         std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
     expectBandsEqualOneBand(pre, print());
+}
+
+// Corrections the adjustment refuses print the photo as its preview shows
+// it, without them, alone or before the contrast filter: the band is made
+// (a failed band would take the photo off the page and fail the print).
+TEST_F(PrintPath, CorrectionsTheAdjustmentRefusesPrintThePhotoWithoutThem) {
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    const ImageRect trim{0, 100, 600, 100};
+    for (const bool crp : {false, true}) {
+        SCOPED_TRACE(crp ? "with the contrast filter" : "adjustment alone");
+        corrections->setBrightness(0);
+        corrections->getToneCurves()->getRgb()->setAnchors(ToneCurve::getDefaultAnchors());
+        print(crp); // the switches
+        const auto unadjusted = band(pre,
+                                     std::make_shared<UnadjustedPrintRecipe>(
+                                         adjust(), switches, hrpAvailable, BitDepth::Bits16),
+                                     trim);
+        ASSERT_NE(unadjusted, nullptr);
+        corrections->setBrightness(20);
+        const auto brightened = band(pre, print(crp), trim);
+        ASSERT_NE(brightened, nullptr);
+        ASSERT_FALSE(equalBytes(*brightened, *unadjusted));
+        for (const auto& refused : pipelinetest::curvesTheAdjustmentRefuses()) {
+            SCOPED_TRACE(refused.what);
+            corrections->getToneCurves()->getRgb()->setAnchors(refused.anchors);
+            const auto made = band(pre, print(crp), trim);
+            ASSERT_NE(made, nullptr);
+            EXPECT_TRUE(equalBytes(*made, *unadjusted));
+        }
+    }
+    // A band that fails for another reason still fails.
+    corrections->setBrightness(20);
+    colorManagement->setProfiles(
+        {ProfileData::create("gone.icc", files.folder() + "/gone.icc", "Gone", false)});
+    colorManagement->setCurrentProfileIndex(0);
+    std::shared_ptr<ImageData> out;
+    EXPECT_TRUE(manager.getPrintImageData(pre, *image->getId(), kPhoto, print(), *image, &out, trim,
+                                          {300, 300}, 0, 0, 0));
 }
 
 TEST_F(PrintPath, ContrastBandsPutTogetherEqualThePrintAsOneBand) {

@@ -294,19 +294,23 @@ TEST_F(PrinterProfileTest, AColourModeWithoutAProfileDisablesThePopUp) {
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
-// The user's profile damaged after the list was made: picking it shows a
-// message naming its file, the pop-up showing the automatic profile again
-// beneath it and after it.
+// The user's profile damaged after the list was made (the pop-up reads the
+// profile folders as it opens, so it is damaged while the list is open):
+// picking it shows a message naming its file, the pop-up showing the
+// automatic profile again beneath it and after it.
 TEST_F(PrinterProfileTest, AProfileDamagedAfterItWasListedIsRefusedWithAMessage) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     const auto popUp = profilePopUp();
     ASSERT_TRUE(popUp) << "no Printer Profile pop-up";
     ASSERT_EQ(popUp->name, "Auto");
-    fs::resize_file(home_ / "data" / "icc" / "TestLiftedBlack.icc", 100);
 
     const std::vector<std::string> before = windows();
     ASSERT_TRUE(clickOpening(popUp->rect.centerX(), popUp->rect.centerY()));
+    const std::vector<std::string> rows = openRows(2);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), kOwnProfile), rows.end())
+        << "the user's profile is not listed";
+    fs::resize_file(home_ / "data" / "icc" / "TestLiftedBlack.icc", 100);
     ASSERT_TRUE(clickControl("list item", kOwnProfile));
     ASSERT_TRUE(newWindowSince(before)) << "no message";
     const auto told = [&] {

@@ -72,7 +72,8 @@ public:
                               std::shared_ptr<ImageData>* out);
     // HDR/LRP correction (stage 1), colour matching (stage 2), colour
     // adjustment and display matching (stage 3); cacheSource files a source
-    // that is not a cached stage as the 0th stage first.
+    // that is not a cached stage as the 0th stage first. Corrections the
+    // adjustment refuses are left out: the photo is shown without them.
     int processMainPreviewImage(const std::shared_ptr<ImageProcessSetting>& setting,
                                 IImageCache* cache, const ImageSize& requestSize, int imageItemId,
                                 const AdditionalDataList& additionalData,
@@ -104,7 +105,8 @@ public:
     // matching (unless the main image was matched in pre-print), colour
     // adjustment and one of depth reproduction with the mask, depth
     // analysis or contrast reproduction; the processing name goes to usage
-    // analytics after every band made.
+    // analytics after every band made. A band whose corrections the
+    // adjustment refuses is made again without them, as its preview shows.
     int processPrintImage(const ImagePreProcessSetting& pre, const ImageProcessSetting& s,
                           const ImageID& id, int imageItemId,
                           const std::shared_ptr<ImageData>& mask,

@@ -32,6 +32,10 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "mqt_test/PrinterProfile.h"
+
+#include <lcms2.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,15 +103,19 @@ protected:
 
     // The emulator printer's ICC profiles in the user's profile folder of
     // the test's home, where the printer's profile list finds them.
+    static std::filesystem::path userProfileFolder() {
+        const char* data = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        EXPECT_TRUE(data || home);
+        return (data   ? std::filesystem::path(data)
+                : home ? std::filesystem::path(home) / ".local/share"
+                       : std::filesystem::path()) /
+               "icc";
+    }
     static void installEmulatorProfiles() {
         const char* built = std::getenv("MQT_EMULATOR_ICC_DIR");
         ASSERT_NE(built, nullptr);
-        const char* data = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        ASSERT_TRUE(data || home);
-        const std::filesystem::path folder =
-            (data ? std::filesystem::path(data) : std::filesystem::path(home) / ".local/share") /
-            "icc";
+        const std::filesystem::path folder = userProfileFolder();
         std::filesystem::create_directories(folder);
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(std::filesystem::path(built))) {
@@ -230,6 +238,56 @@ TEST_F(ColorSettingsApp, TheUsersChoicesReachTheColourManagementOnceEach) {
     // No image needs acquiring again here: nothing was asked.
     EXPECT_TRUE(harness.confirmWindows().empty());
     cm->removeObserver(&model);
+}
+
+// A profile put into the profile folder while the program runs is offered
+// once the list is read again (as the profile pop-up opens), the profile
+// chosen before staying chosen; reading folders that hold the same tells
+// nobody.
+TEST_F(ColorSettingsApp, AProfileAddedWhileRunningIsOfferedWhenTheListIsReadAgain) {
+    const auto cm = colorManagement();
+    area->setFromViewModelCurrentColorMode(item(model::ColorModeID::ICCProfile));
+    area->colorModeSelectionChanged();
+    const auto before = cm->getProfiles();
+    ASSERT_GE(before.size(), 2u);
+    int32_t chosen = -1;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!before[i]->getIsAuto() && static_cast<int32_t>(i) != cm->getCurrentProfileIndex()) {
+            chosen = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    ASSERT_GE(chosen, 0);
+    area->setFromViewModelCurrentProfileIndex(chosen);
+    const std::string chosenPath = cm->currentProfileFilePath();
+    ASSERT_FALSE(chosenPath.empty());
+
+    ModelAnnouncements model;
+    cm->addObserver(&model);
+    area->updatePrinterProfiles();
+    EXPECT_EQ(model.heard[model::pid::ColorManagement_Profiles], 0) << "nothing was added";
+
+    // A printer profile of the user's own, under a description of its own.
+    const std::filesystem::path added = userProfileFolder() / "AddedWhileRunning.icc";
+    const std::vector<uint8_t> bytes = mqt_test::printerProfile();
+    cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.data(), bytes.size());
+    ASSERT_NE(profile, nullptr);
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    ASSERT_TRUE(cmsMLUsetASCII(description, "en", "US", "Added While Running"));
+    ASSERT_TRUE(cmsWriteTag(profile, cmsSigProfileDescriptionTag, description));
+    cmsMLUfree(description);
+    ASSERT_TRUE(cmsSaveProfileToFile(profile, added.c_str()));
+    cmsCloseProfile(profile);
+    area->updatePrinterProfiles();
+    cm->removeObserver(&model);
+    const auto after = cm->getProfiles();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& profile) {
+        return profile->getFilePath() == added.string();
+    }));
+    EXPECT_EQ(area->getProfiles().size(), after.size());
+    EXPECT_EQ(cm->currentProfileFilePath(), chosenPath);
+    EXPECT_EQ(area->getCurrentProfileIndex(), cm->getCurrentProfileIndex());
 }
 
 TEST_F(ColorSettingsApp, TheSettingButtonOpensTheCorrectionWindowOverTheImagesWithHrp) {

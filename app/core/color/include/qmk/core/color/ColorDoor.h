@@ -47,6 +47,10 @@ colorManagementSettingOperationService(const model::MainMediator& document);
 // before the start-up made the container or without the colour management.
 model::IColorManagementModifier* colorManagementModifier(const model::MainMediator& document);
 
+// The printer profiles read again from the profile folders (the profile
+// pop-up opening), outside any operation: the undo history stays.
+void updatePrinterProfiles(model::MainMediator& document);
+
 // The mediator's colour commands, each emptying the undo history: the colour
 // mode, the profile, the tone-curve channel, the HRP switch and the HRP
 // correction dialog's data; a tone-curve file loaded or saved.

@@ -1,7 +1,7 @@
 // One row of the CRP setting dialog: an image's contrast (CRP) and depth
 // (DRP) reproduction switches, whether its DRP switch may be used, whether
 // it is a depth-capable RAW image (the row then titles its DRP choice
-// "IDS_MAIN_LUMEQ") and its thumbnail. DRP is never on without CRP: clearing
+// "IDS_MAIN_LUMEQ"), its thumbnail and its name. DRP is never on without CRP: clearing
 // IsCRP clears IsDRP.
 //
 // Main thread only.
@@ -13,6 +13,8 @@
 #include "qmk/image/ImageID.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace qmk::model {
 
@@ -39,6 +41,10 @@ public:
     // A depth-capable RAW image. Told to nobody.
     bool canLUMEQ() const { return canLUMEQ_; }
     void setCanLUMEQ(bool value) { canLUMEQ_ = value; }
+    // The image's name as the thumbnail strip shows it, which names the
+    // row's thumbnail for a screen reader. Told to nobody.
+    const std::string& getName() const { return name_; }
+    void setName(std::string value) { name_ = std::move(value); }
 
 protected:
     void onIsCRPChanged() override;
@@ -46,6 +52,7 @@ protected:
 private:
     std::shared_ptr<ImageID> imageID_;
     bool canLUMEQ_ = false;
+    std::string name_;
 };
 
 } // namespace qmk::model

@@ -76,6 +76,10 @@ protected:
     void onChangedCheck() override;
     void onOpenCorrectionSettingWindow() override;
     void onCloseCorrectionSettingWindow() override;
+    // The printer profiles read again from the profile folders (the profile
+    // pop-up opening): a profile added since is offered, the chosen one
+    // stays chosen, and nothing changes when the folders hold the same.
+    void onUpdatePrinterProfiles() override;
 
 private:
     model::TypeID currentLayoutCategoryTypeId() const;

@@ -120,6 +120,9 @@ struct InterfaceColumn {
     const char* checkTitleKey = nullptr;
     const char* hiddenKey = nullptr;
     const char* enabledKey = nullptr;
+    // The key of an image cell's name, which a screen reader reads for the
+    // picture (the photo's name for its thumbnail).
+    const char* nameKey = nullptr;
     // The text of a text cell whose entry holds none, from the entry's
     // position (counted from 1); none leaves such a cell empty.
     QString (*unnamed)(int position) = nullptr;
@@ -227,6 +230,10 @@ struct InterfaceRow {
     // The controller's action it sends (a button's click, a field's end of
     // edit, a pop-up's choice).
     const char* action = nullptr;
+    // The controller's action a pop-up fitting its shown entry sends as its
+    // list opens, before the list shows: entries read again when the list
+    // is opened (the profiles in the profile folders).
+    const char* opening = nullptr;
     // A text field's button (its object name) that Return in the field
     // presses while it is enabled, before the dialog's default button: the
     // field's own action, such as registering the name typed.
