@@ -964,8 +964,8 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
-    if (row.noFocus) {
-        control->setFocusPolicy(Qt::NoFocus);
+    if (row.tabFocusOnly) {
+        control->setFocusPolicy(Qt::TabFocus);
     }
     if (row.centered) {
         if (auto* label = qobject_cast<QLabel*>(control)) {

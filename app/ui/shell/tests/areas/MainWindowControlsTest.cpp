@@ -41,6 +41,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -267,6 +269,86 @@ TEST_F(MainWindowControls, TheGalleryWrapTabsSwitchTheWrapsPreview) {
         EXPECT_EQ(preview->isGWPrintPreview(), click.type == model::kGWPrintPreview);
         EXPECT_EQ(print->isSelected(), click.tab == print);
         EXPECT_EQ(whole->isSelected(), click.tab == whole);
+    }
+}
+
+// The tool bar's page arrows, zoom and place controls and the gallery
+// wrap's two tabs are reached by Tab, each once in the window's round, named
+// for a screen reader from the string table; a click on one does not take
+// the focus to it (the preview keeps the keys that edit its slot).
+TEST_F(MainWindowControls, TabReachesThePageZoomAndWrapControlsNamedAndAClickDoesNotFocusThem) {
+    QWidget* shown = controller_->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* copies = control<QWidget>("numberOfCopyTextField");
+    ASSERT_NE(copies, nullptr);
+    const auto nameOf = [](const QWidget* widget) {
+        return (widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName())
+            .toStdString();
+    };
+    // The stops from the copies field round to it, each counted.
+    const auto round = [&] {
+        std::map<std::string, int> reached;
+        copies->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || now == copies) {
+                break;
+            }
+            ++reached[nameOf(now)];
+        }
+        return reached;
+    };
+    const auto toolBar = mainWindow_->toolBarArea();
+    ASSERT_TRUE(toolBar);
+    const struct {
+        const char* name;
+        const char* textKey;
+        std::function<void()> before;
+    } stops[] = {
+        {"pageAddButton", "IDS_MAINMENU_PAGE_ADD", nullptr},
+        // The second page: the previous one is there to go to.
+        {"gotoPreviousPageButton", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE", [&] { toolBar->pageAdd(); }},
+        {"pageDeleteButton", "IDS_MAINMENU_PAGE_DELETE", nullptr},
+        {"gotoNextPageButton", "IDS_MAINMENU_GOTO_NEXT_PAGE", [&] { toolBar->gotoPreviousPage(); }},
+        {"zoomOutButton", "IDS_MAINMENU_ZOOM_OUT", nullptr},
+        {"zoomInButton", "IDS_MAINMENU_ZOOM_IN", nullptr},
+        {"previewFitButton", "IDS_MAINMENU_PREVIEW_FIT", nullptr},
+        {"leftButton", "IDS_MAINWINDOW_LAYOUT_LEFT", nullptr},
+        {"bottomButton", "IDS_MAINWINDOW_LAYOUT_BOTTOM", nullptr},
+        {"rightButton", "IDS_MAINWINDOW_LAYOUT_RIGHT", nullptr},
+        {"wholeTabButton", "IDS_MAIN_GW_WHOLE_PREVIEW",
+         [&] {
+             // The change of category asks first; it goes on.
+             harness.answerConfirmWindow({});
+             for (const auto& type : window->getTypes()) {
+                 if (type->getTypeID() == model::kCategoryGalleryWrap) {
+                     window->setFromViewModelCurrentType(type);
+                 }
+             }
+         }},
+        {"printTabButton", "IDS_MAIN_GW_PRINT_PREVIEW", nullptr},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        if (stop.before) {
+            stop.before();
+        }
+        auto* widget = control<QAbstractButton>(stop.name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible() && widget->isEnabled());
+        const auto reached = round();
+        const auto found = reached.find(stop.name);
+        ASSERT_NE(found, reached.end()) << "never reached by Tab";
+        EXPECT_EQ(found->second, 1);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(),
+                  platform::resourceString(stop.textKey));
+        copies->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_NE(QApplication::focusWidget(), widget);
     }
 }
 
