@@ -222,6 +222,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     auto* display = new MQTPreviewDisplayAreaView(root, &MQTTimerScheduler::qtScheduler());
     display->setObjectName(QStringLiteral("previewDisplayAreaView"));
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Tab reaches the page's scroll area (the arrow keys scroll a page
+    // larger than the view): a screen reader names it as the page.
+    display->scrollView()->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
     column->addWidget(display, 1);
     auto* information = areaWidget<QWidget>(root, "informationAreaView");
     information->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

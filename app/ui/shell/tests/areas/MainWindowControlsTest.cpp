@@ -23,6 +23,7 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
@@ -350,6 +351,87 @@ TEST_F(MainWindowControls, TabReachesThePageZoomAndWrapControlsNamedAndAClickDoe
         QTest::mouseClick(widget, Qt::LeftButton);
         EXPECT_NE(QApplication::focusWidget(), widget);
     }
+}
+
+// Tab reads the main window by its areas, column by column from the left,
+// wherever the strip lies: the line above the preview, the preview, its
+// tool bar and the strip (first at the left, after the preview at the
+// right, after the tool bar at the bottom; its close bar on the side that
+// faces the preview), then the settings column from its close bar down, its
+// areas in their order; each stop once, Shift+Tab the same round backwards.
+TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) {
+    MQTReadingOrderFocus focus(nullptr);
+    qApp->installEventFilter(&focus);
+    QWidget* shown = controller_->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* copies = control<QWidget>("numberOfCopyTextField");
+    ASSERT_NE(copies, nullptr);
+    // The stops from the copies field round to it.
+    const auto round = [&](Qt::Key key) {
+        std::vector<std::string> names;
+        copies->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            const QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || now == copies) {
+                break;
+            }
+            names.push_back(
+                (now->objectName().isEmpty() ? now->accessibleName() : now->objectName())
+                    .toStdString());
+        }
+        return names;
+    };
+    const std::vector<std::string> settings = {
+        "rightAreaViewCloser",  "printerPopUpButton", "mediaTypePopUpButton", "layoutPopUpButton",
+        "colorModePopUpButton", "brightnessSlider",   "resetCorrectionButton"};
+    const auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), settings.begin(), settings.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    const struct {
+        const char* where;
+        int layout;
+        std::vector<std::string> landmarks;
+    } cases[] = {
+        {"bottom", 1,
+         with({"leftButton", "Preview", "pageAddButton", "zoomInButton", "closeBarButton",
+               "collectionView"},
+              {})},
+        {"left", 0,
+         with({"leftButton", "Preview", "pageAddButton", "zoomInButton"},
+              {"collectionView", "closeBarButton"})},
+        {"right", 2,
+         with({"leftButton", "Preview", "closeBarButton", "collectionView", "pageAddButton",
+               "zoomInButton"},
+              {})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        mainWindow_->setCurrentLayout(c.layout);
+        // The areas laid out in their new places.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const std::vector<std::string> forward = round(Qt::Key_Tab);
+        std::string read;
+        for (const std::string& name : forward) {
+            read += name + " ";
+        }
+        SCOPED_TRACE(read);
+        std::vector<std::string> seen;
+        for (const std::string& name : forward) {
+            EXPECT_EQ(std::count(forward.begin(), forward.end(), name), 1) << name;
+            if (std::find(c.landmarks.begin(), c.landmarks.end(), name) != c.landmarks.end()) {
+                seen.push_back(name);
+            }
+        }
+        EXPECT_EQ(seen, c.landmarks);
+        std::vector<std::string> backward = round(Qt::Key_Backtab);
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+    qApp->removeEventFilter(&focus);
 }
 
 TEST_F(MainWindowControls, TheToneCurveSavedIsLoadedBackAndAForeignFileChangesNothing) {
