@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -268,7 +269,11 @@ void MQTCollectionView::focusInEvent(QFocusEvent* event) {
     }
     if (QWidget* item = itemView(current_)) {
         item->update();
-        scrollToItem(current_);
+        // Tab brings the ringed entry into sight; a click or the window
+        // coming back leaves the strip where it was scrolled to.
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            scrollToItem(current_);
+        }
     }
     QWidget::focusInEvent(event);
 }
