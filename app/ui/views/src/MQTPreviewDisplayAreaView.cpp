@@ -229,7 +229,7 @@ void MQTPreviewDisplayAreaView::notifyDisplayAreaRectToModel() {
 }
 
 bool MQTPreviewDisplayAreaView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollView_ &&
+    if (watched == scrollView_ && focusRing_ &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
          event->type() == QEvent::Resize)) {
         static_cast<ScrollFocusRing*>(focusRing_)->follow();
