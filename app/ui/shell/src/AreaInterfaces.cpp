@@ -158,6 +158,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The strip inside takes the focus, not the area around it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The skinned scrollers: a knob that stands out of the dark strip, so
     // that where it lies shows which part of the strip is in view.
     auto* across = new MQTScroller(Qt::Horizontal, scroll);
@@ -208,7 +210,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
         // Room beside the title for the tab's rounded sides and the inset
         // its title is drawn in, so that the title shows whole.
         button->setTextMargin(kTabTitleMargin);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         tabRow->addWidget(button);
         return button;
     };
@@ -219,6 +222,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     auto* display = new MQTPreviewDisplayAreaView(root, &MQTTimerScheduler::qtScheduler());
     display->setObjectName(QStringLiteral("previewDisplayAreaView"));
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Tab reaches the page's scroll area (the arrow keys scroll a page
+    // larger than the view): a screen reader names it as the page.
+    display->scrollView()->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
     column->addWidget(display, 1);
     auto* information = areaWidget<QWidget>(root, "informationAreaView");
     information->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

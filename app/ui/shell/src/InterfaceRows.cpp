@@ -1001,8 +1001,8 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.opening) {
         control->setProperty(DialogWidgets::kOpeningActionProperty, QLatin1String(row.opening));
     }
-    if (row.noFocus) {
-        control->setFocusPolicy(Qt::NoFocus);
+    if (row.tabFocusOnly) {
+        control->setFocusPolicy(Qt::TabFocus);
     }
     if (row.centered) {
         if (auto* label = qobject_cast<QLabel*>(control)) {

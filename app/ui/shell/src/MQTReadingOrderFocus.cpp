@@ -99,23 +99,15 @@ void MQTReadingOrderFocus::install() {
     }
 }
 
-QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
-    std::vector<Placed> placed;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->window() != window || !widget->isVisible() || !widget->isEnabled() ||
-            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-            widget->focusProxy() != nullptr) {
-            continue;
-        }
-        placed.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
-    }
-    // Rows from the top: a control whose top lies above the middle of a
-    // control already in the row joins it, so that the buttons beside a list
-    // read after the list, not before it; each row is read from left to
-    // right, the controls one under the other in a column from the top.
+namespace {
+
+// Rows from the top: a control whose top lies above the middle of a
+// control already in the row joins it, so that the buttons beside a list
+// read after the list, not before it; each row is read from left to right,
+// the controls one under the other in a column from the top.
+void sortInRows(std::vector<Placed>& placed) {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
-    QList<QWidget*> ordered;
     for (size_t first = 0; first < placed.size();) {
         size_t end = first + 1;
         int reach = placed[first].rect.center().y();
@@ -126,12 +118,80 @@ QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
         std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
                          placed.begin() + static_cast<std::ptrdiff_t>(end),
                          [](const Placed& a, const Placed& b) { return a.rect.x() < b.rect.x(); });
-        for (size_t i = first; i < end; ++i) {
-            ordered.push_back(placed[i].widget);
-        }
         first = end;
     }
+}
+
+// Columns from the left, those whose widths overlap one column, each in
+// rows.
+void sortInColumns(std::vector<Placed>& placed) {
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.x() < b.rect.x(); });
+    for (size_t first = 0; first < placed.size();) {
+        size_t end = first + 1;
+        int right = placed[first].rect.right();
+        while (end < placed.size() && placed[end].rect.x() <= right) {
+            right = std::max(right, placed[end].rect.right());
+            ++end;
+        }
+        std::vector<Placed> column(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                                   placed.begin() + static_cast<std::ptrdiff_t>(end));
+        sortInRows(column);
+        std::copy(column.begin(), column.end(),
+                  placed.begin() + static_cast<std::ptrdiff_t>(first));
+        first = end;
+    }
+}
+
+bool isBlock(const QWidget* widget) {
+    return widget->property(MQTReadingOrderFocus::kReadingBlock).toBool();
+}
+
+// The stops inside `within` (the window or a block of it) in reading order.
+QList<QWidget*> readWithin(QWidget* window, QWidget* within) {
+    std::vector<Placed> placed;
+    const auto place = [&](QWidget* widget) {
+        if (std::none_of(placed.begin(), placed.end(),
+                         [&](const Placed& each) { return each.widget == widget; })) {
+            placed.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
+        }
+    };
+    for (QWidget* widget : within->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible() || !widget->isEnabled() ||
+            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+            widget->focusProxy() != nullptr) {
+            continue;
+        }
+        // The outermost block below `within` that holds it stands for it.
+        QWidget* item = widget;
+        for (QWidget* inside = widget->parentWidget(); inside != nullptr && inside != within;
+             inside = inside->parentWidget()) {
+            if (isBlock(inside)) {
+                item = inside;
+            }
+        }
+        place(item);
+    }
+    if (within->property(MQTReadingOrderFocus::kReadsByColumns).toBool()) {
+        sortInColumns(placed);
+    } else {
+        sortInRows(placed);
+    }
+    QList<QWidget*> ordered;
+    for (const Placed& each : placed) {
+        if (isBlock(each.widget)) {
+            ordered.append(readWithin(window, each.widget));
+        } else {
+            ordered.push_back(each.widget);
+        }
+    }
     return ordered;
+}
+
+} // namespace
+
+QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
+    return readWithin(window, window);
 }
 
 // A control that Tab brings the focus to is scrolled into sight in every
@@ -176,7 +236,8 @@ bool MQTReadingOrderFocus::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     QWidget* window = focused->window();
-    if (qobject_cast<QMainWindow*>(window) != nullptr) {
+    if (qobject_cast<QMainWindow*>(window) != nullptr &&
+        !window->property(kReadingOrder).toBool()) {
         return false;
     }
     const QList<QWidget*> order = stops(window);

@@ -1,5 +1,7 @@
 #include "qmk/ui/shell/MainWindowInterfaces.h"
 
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
+
 #include "DialogWidgets.h"
 #include "MainWindowRowFunctions.h"
 #include "MainWindowRows.h"
@@ -196,6 +198,21 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     column->setContentsMargins(0, 0, 0, 0);
     InterfaceRows::buildInto(central, column, MainWindowRows::frame());
     window->setCentralWidget(central);
+    // Tab reads the window by its areas, column by column from the left
+    // (wherever the strip lies): the line above the preview, the preview,
+    // its tool bar and the strip, then the settings beside the close bar.
+    window->setProperty(MQTReadingOrderFocus::kReadingOrder, true);
+    window->setProperty(MQTReadingOrderFocus::kReadsByColumns, true);
+    for (const char* area : {"previewInfoAreaView", "previewAreaView", "toolBarAreaView",
+                             "thumbnailAreaView", "rightArea", "rightAreaScrollView"}) {
+        if (auto* block = window->findChild<QWidget*>(QLatin1String(area))) {
+            block->setProperty(MQTReadingOrderFocus::kReadingBlock, true);
+        }
+    }
+    // The settings' scroll area is no stop: Tab goes to its controls.
+    if (auto* settings = window->findChild<QWidget*>(QStringLiteral("rightAreaScrollView"))) {
+        settings->setFocusPolicy(Qt::NoFocus);
+    }
     return window;
 }
 

@@ -63,6 +63,7 @@ void MQTCheckButton::paintEvent(QPaintEvent*) {
     painter.drawText(
         QRectF(boxWidth, 0.0, width() - boxWidth, height()).adjusted(2.0, 1.0, -2.0, -1.0),
         Qt::AlignLeft | Qt::AlignVCenter, text());
+    MQTDrawFocusRing(painter, *this);
 }
 
 } // namespace qmk::ui

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -25,6 +28,23 @@ MQTCollectionView::MQTCollectionView(QWidget* parent)
 MQTCollectionView::~MQTCollectionView() = default;
 
 void MQTCollectionView::setItemViews(const QList<QWidget*>& views) {
+    // The control of an entry that holds the focus, by its entry and its
+    // place among the entry's controls, for the same one in the new views.
+    int focusedItem = -1;
+    qsizetype focusedControl = -1;
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        for (int index = 0; index < items_.size() && focusedItem < 0; ++index) {
+            if (const auto* entry = dynamic_cast<MQTThumbnailItemView*>(items_[index]);
+                entry && !views.contains(items_[index]) && entry->isAncestorOf(focused)) {
+                focusedItem = index;
+                focusedControl = entry->tabControls().indexOf(focused);
+            }
+        }
+    }
+    if (focusedItem >= 0) {
+        // Kept in the strip while its entry goes.
+        setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* old : items_) {
         if (!views.contains(old)) {
             // Hidden at once: until it is deleted it would still be drawn
@@ -37,6 +57,11 @@ void MQTCollectionView::setItemViews(const QList<QWidget*>& views) {
     items_ = views;
     for (int index = 0; index < items_.size(); ++index) {
         layout_->insertWidget(index, items_[index]);
+        // Shown now, not on a later turn of the loop, so that the focus
+        // can be handed to a control of it at once.
+        if (!items_[index]->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            items_[index]->show();
+        }
     }
     QSet<int> kept;
     for (const int index : selection_) {
@@ -46,6 +71,48 @@ void MQTCollectionView::setItemViews(const QList<QWidget*>& views) {
     }
     selection_ = kept;
     layout_->activate();
+    setCurrent(current_);
+    if (focusedItem >= 0) {
+        const auto* entry = dynamic_cast<MQTThumbnailItemView*>(itemView(focusedItem));
+        const QList<QWidget*> controls = entry ? entry->tabControls() : QList<QWidget*>{};
+        if (focusedControl >= 0 && focusedControl < controls.size() &&
+            controls[focusedControl]->isEnabled() && controls[focusedControl]->isVisibleTo(this)) {
+            setCurrent(focusedItem);
+            controls[focusedControl]->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void MQTCollectionView::setCurrent(int index) {
+    const int count = numberOfItems();
+    current_ = count == 0 ? -1 : std::clamp(index, -1, count - 1);
+    QWidget* previous = this;
+    for (int each = 0; each < count; ++each) {
+        auto* entry = dynamic_cast<MQTThumbnailItemView*>(items_[each]);
+        if (!entry) {
+            continue;
+        }
+        entry->setIsCurrent(each == current_);
+        if (each == current_) {
+            for (QWidget* control : entry->tabControls()) {
+                QWidget::setTabOrder(previous, control);
+                previous = control;
+            }
+        }
+    }
+}
+
+void MQTCollectionView::scrollToItem(int index) {
+    QWidget* item = itemView(index);
+    if (!item) {
+        return;
+    }
+    for (QWidget* view = parentWidget(); view; view = view->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(view)) {
+            area->ensureWidgetVisible(item, 0, 0);
+            return;
+        }
+    }
 }
 
 QWidget* MQTCollectionView::itemView(int index) const {
@@ -130,6 +197,10 @@ void MQTCollectionView::setSelectionIndexes(const QSet<int>& selection) {
             entry->setSelected(selection_.contains(index));
         }
     }
+    // A current entry the selection left gives way to its first entry.
+    if (!selection_.isEmpty() && !selection_.contains(current_)) {
+        setCurrent(*std::min_element(selection_.begin(), selection_.end()));
+    }
 }
 
 bool MQTCollectionView::selectWithModifiers(Qt::KeyboardModifiers modifiers, int index) {
@@ -158,8 +229,60 @@ bool MQTCollectionView::selectWithModifiers(Qt::KeyboardModifiers modifiers, int
     } else if (!selection.contains(index)) {
         setSelectionIndexes({index});
     }
+    setCurrent(index);
     setFocus(Qt::MouseFocusReason);
     return goOn;
+}
+
+void MQTCollectionView::keyPressEvent(QKeyEvent* event) {
+    const bool horizontal = direction_ == Qt::Horizontal;
+    const int key = event->key();
+    const int step = key == (horizontal ? Qt::Key_Right : Qt::Key_Down) ? 1
+                     : key == (horizontal ? Qt::Key_Left : Qt::Key_Up)  ? -1
+                                                                        : 0;
+    const int count = numberOfItems();
+    if (step == 0 || !selectable_ || count == 0 ||
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The first press in a strip with no current entry starts at its first.
+    const int target = current_ < 0 ? 0 : current_ + step;
+    if (target < 0 || target >= count) {
+        event->accept();
+        return;
+    }
+    QSet<int> selection{target};
+    if ((event->modifiers() & Qt::ShiftModifier) && allowsMultipleSelection_) {
+        selection += selection_;
+    }
+    setSelectionIndexes(selection);
+    setCurrent(target);
+    scrollToItem(target);
+    event->accept();
+}
+
+void MQTCollectionView::focusInEvent(QFocusEvent* event) {
+    if (current_ < 0 && numberOfItems() > 0) {
+        setCurrent(selection_.isEmpty() ? 0
+                                        : *std::min_element(selection_.begin(), selection_.end()));
+    }
+    if (QWidget* item = itemView(current_)) {
+        item->update();
+        // Tab brings the ringed entry into sight; a click or the window
+        // coming back leaves the strip where it was scrolled to.
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            scrollToItem(current_);
+        }
+    }
+    QWidget::focusInEvent(event);
+}
+
+void MQTCollectionView::focusOutEvent(QFocusEvent* event) {
+    if (QWidget* item = itemView(current_)) {
+        item->update();
+    }
+    QWidget::focusOutEvent(event);
 }
 
 void MQTCollectionView::mousePressEvent(QMouseEvent* event) {

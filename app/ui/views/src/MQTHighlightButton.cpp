@@ -24,6 +24,7 @@ void MQTHighlightButton::setTextColor(const QColor& color) {
 void MQTHighlightButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawWithState(painter, drawState());
+    MQTDrawFocusRing(painter, *this);
 }
 
 void MQTHighlightButton::drawWithState(QPainter& painter, int state) {

@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollArea>
 
 namespace qmk::ui {
 
@@ -61,12 +60,7 @@ void MQTMyCollectionView::keyPressEvent(QKeyEvent* event) {
                 held->didDeselectItems(this, selectionIndexes());
                 held->didSelectItems(this, {target});
             }
-            for (QWidget* view = parentWidget(); view; view = view->parentWidget()) {
-                if (auto* area = qobject_cast<QScrollArea*>(view)) {
-                    area->ensureWidgetVisible(itemView(target), 0, 0);
-                    break;
-                }
-            }
+            scrollToItem(target);
             event->accept();
             return;
         }

@@ -88,6 +88,7 @@ QRectF MQTPopUpButton::titleRect() const {
 void MQTPopUpButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawWithState(painter, drawState());
+    MQTDrawFocusRing(painter, *this);
 }
 
 void MQTPopUpButton::drawWithState(QPainter& painter, int state) {

@@ -1,5 +1,7 @@
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 
+#include "qmk/ui/views/MQTSkinImages.h"
+
 #include "MQTKeyObserver.h"
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
@@ -22,6 +24,40 @@
 #include <vector>
 
 namespace qmk::ui {
+
+namespace {
+
+// The keyboard focus on the canvas's scroll area (Tab reaches it, the arrow
+// keys scroll a page larger than the view): a ring over its edges, drawn
+// above the page and the slot's menu, letting every press through.
+class ScrollFocusRing : public QWidget {
+public:
+    explicit ScrollFocusRing(QScrollArea* area)
+        : QWidget(area)
+        , area_(area) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    // Follows the area's size and focus.
+    void follow() {
+        setGeometry(area_->rect());
+        setVisible(area_->hasFocus());
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        MQTDrawFocusRing(painter, *area_, QRectF(rect()));
+    }
+
+private:
+    QScrollArea* area_;
+};
+
+} // namespace
 
 // Drags over the canvas and drops on it as the view model's drag data.
 class MQTPreviewDisplayAreaView::DropHandler : public MQTDropViewDelegate {
@@ -97,6 +133,7 @@ MQTPreviewDisplayAreaView::MQTPreviewDisplayAreaView(QWidget* parent, MQTTimerSc
     previewView_->setAcceptDrops(true);
     previewView_->setDelegate(dropHandler_);
     scrollView_->installEventFilter(this);
+    focusRing_ = new ScrollFocusRing(scrollView_);
 }
 
 MQTPreviewDisplayAreaView::~MQTPreviewDisplayAreaView() {
@@ -192,6 +229,11 @@ void MQTPreviewDisplayAreaView::notifyDisplayAreaRectToModel() {
 }
 
 bool MQTPreviewDisplayAreaView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollView_ && focusRing_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
+         event->type() == QEvent::Resize)) {
+        static_cast<ScrollFocusRing*>(focusRing_)->follow();
+    }
     if (watched == scrollView_ &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         notifyDisplayAreaRectToModel();

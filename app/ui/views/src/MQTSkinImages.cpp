@@ -4,6 +4,9 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 
 #include <QHash>
+#include <QPalette>
+#include <QPen>
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -85,6 +88,21 @@ void MQTDrawImageInRect(QPainter& painter, const QImage& image, const QRectF& re
     if (!image.isNull()) {
         painter.drawImage(rect, image);
     }
+}
+
+void MQTDrawFocusRing(QPainter& painter, const QWidget& control, const QRectF& rect) {
+    if (!control.hasFocus()) {
+        return;
+    }
+    constexpr qreal kWidth = 2.0;
+    const QRectF around = rect.isNull() ? QRectF(control.rect()) : rect;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(control.palette().color(QPalette::Active, QPalette::Highlight), kWidth));
+    painter.drawRoundedRect(around.adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2), 3.0,
+                            3.0);
+    painter.restore();
 }
 
 } // namespace qmk::ui

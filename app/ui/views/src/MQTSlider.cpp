@@ -73,6 +73,7 @@ void MQTSlider::paintEvent(QPaintEvent*) {
                                   handle.y() + (handle.height() - knob.height()) * 0.5),
                           knob);
     }
+    MQTDrawFocusRing(painter, *this);
 }
 
 void MQTSlider::hideEvent(QHideEvent* event) {

@@ -11,6 +11,7 @@
 #include "qmk/ui/views/MQTThumbnailItemView.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
@@ -163,6 +164,10 @@ void MQTThumbnailCollectionViewItem::changeCount(int step) {
         return;
     }
     const QPointer<QObject> self(this);
+    // A button pressed by key keeps the focus, so that it can be pressed
+    // again; a click hands the focus to the preview.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool byKey = focused && view_->isAncestorOf(focused);
     const int32_t count = object_->count();
     if (step > 0 && count >= 0 && static_cast<uint32_t>(count) < object_->maxCount()) {
         object_->setCount(count + 1);
@@ -175,7 +180,7 @@ void MQTThumbnailCollectionViewItem::changeCount(int step) {
     }
     view_->countOperationView()->countTextField()->setText(QString::number(object_->count()));
     updateState();
-    if (firstResponderDelegate_) {
+    if (firstResponderDelegate_ && !byKey) {
         firstResponderDelegate_(this);
     }
     if (!self) {

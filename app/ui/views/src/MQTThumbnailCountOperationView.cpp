@@ -34,6 +34,8 @@ MQTThumbnailCountOperationView::MQTThumbnailCountOperationView(QWidget* parent)
     countTextField_->setFixedWidth(36);
     countTextField_->setAlignment(Qt::AlignCenter);
     countTextField_->setReadOnly(true);
+    // It only shows the count: the buttons change it.
+    countTextField_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(minusButton_);
     row->addWidget(countTextField_);
     row->addWidget(plusButton_);

@@ -4,6 +4,7 @@
 #include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTCollectionView.h"
 #include "qmk/ui/views/MQTColors.h"
+#include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTTextField.h"
 #include "qmk/ui/views/MQTThumbnailCountOperationView.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
@@ -39,6 +40,20 @@ MQTThumbnailItemView::MQTThumbnailItemView(QWidget* parent)
     // A strip taller than the entry leaves the room below it.
     column->addStretch();
     setFixedWidth(104);
+    setIsCurrent(false);
+}
+
+QList<QWidget*> MQTThumbnailItemView::tabControls() const {
+    return {countOperationView_->minusButton(), countOperationView_->plusButton(),
+            targetToPrintButton_};
+}
+
+void MQTThumbnailItemView::setIsCurrent(bool value) {
+    isCurrent_ = value;
+    for (QWidget* control : tabControls()) {
+        control->setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+    }
+    update();
 }
 
 void MQTThumbnailItemView::setHighlightState(int state) {
@@ -95,6 +110,9 @@ void MQTThumbnailItemView::paintEvent(QPaintEvent*) {
         painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     } else if (mouseEntering_ && !dragging_) {
         painter.fillRect(area, MQTExpandViewButtonHighlightBackgroundColor());
+    }
+    if (isCurrent_ && !dragging_ && parentWidget()) {
+        MQTDrawFocusRing(painter, *parentWidget(), thumbnailSubView_->geometry());
     }
 }
 

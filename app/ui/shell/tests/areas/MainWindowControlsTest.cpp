@@ -23,6 +23,7 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
@@ -41,6 +42,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +70,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -268,6 +271,167 @@ TEST_F(MainWindowControls, TheGalleryWrapTabsSwitchTheWrapsPreview) {
         EXPECT_EQ(print->isSelected(), click.tab == print);
         EXPECT_EQ(whole->isSelected(), click.tab == whole);
     }
+}
+
+// The tool bar's page arrows, zoom and place controls and the gallery
+// wrap's two tabs are reached by Tab, each once in the window's round, named
+// for a screen reader from the string table; a click on one does not take
+// the focus to it (the preview keeps the keys that edit its slot).
+TEST_F(MainWindowControls, TabReachesThePageZoomAndWrapControlsNamedAndAClickDoesNotFocusThem) {
+    QWidget* shown = controller_->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* copies = control<QWidget>("numberOfCopyTextField");
+    ASSERT_NE(copies, nullptr);
+    const auto nameOf = [](const QWidget* widget) {
+        return (widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName())
+            .toStdString();
+    };
+    // The stops from the copies field round to it, each counted.
+    const auto round = [&] {
+        std::map<std::string, int> reached;
+        copies->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || now == copies) {
+                break;
+            }
+            ++reached[nameOf(now)];
+        }
+        return reached;
+    };
+    const auto toolBar = mainWindow_->toolBarArea();
+    ASSERT_TRUE(toolBar);
+    const struct {
+        const char* name;
+        const char* textKey;
+        std::function<void()> before;
+    } stops[] = {
+        {"pageAddButton", "IDS_MAINMENU_PAGE_ADD", nullptr},
+        // The second page: the previous one is there to go to.
+        {"gotoPreviousPageButton", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE", [&] { toolBar->pageAdd(); }},
+        {"pageDeleteButton", "IDS_MAINMENU_PAGE_DELETE", nullptr},
+        {"gotoNextPageButton", "IDS_MAINMENU_GOTO_NEXT_PAGE", [&] { toolBar->gotoPreviousPage(); }},
+        {"zoomOutButton", "IDS_MAINMENU_ZOOM_OUT", nullptr},
+        {"zoomInButton", "IDS_MAINMENU_ZOOM_IN", nullptr},
+        {"previewFitButton", "IDS_MAINMENU_PREVIEW_FIT", nullptr},
+        {"leftButton", "IDS_MAINWINDOW_LAYOUT_LEFT", nullptr},
+        {"bottomButton", "IDS_MAINWINDOW_LAYOUT_BOTTOM", nullptr},
+        {"rightButton", "IDS_MAINWINDOW_LAYOUT_RIGHT", nullptr},
+        {"wholeTabButton", "IDS_MAIN_GW_WHOLE_PREVIEW",
+         [&] {
+             // The change of category asks first; it goes on.
+             harness.answerConfirmWindow({});
+             for (const auto& type : window->getTypes()) {
+                 if (type->getTypeID() == model::kCategoryGalleryWrap) {
+                     window->setFromViewModelCurrentType(type);
+                 }
+             }
+         }},
+        {"printTabButton", "IDS_MAIN_GW_PRINT_PREVIEW", nullptr},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        if (stop.before) {
+            stop.before();
+        }
+        auto* widget = control<QAbstractButton>(stop.name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible() && widget->isEnabled());
+        const auto reached = round();
+        const auto found = reached.find(stop.name);
+        ASSERT_NE(found, reached.end()) << "never reached by Tab";
+        EXPECT_EQ(found->second, 1);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(),
+                  platform::resourceString(stop.textKey));
+        copies->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_NE(QApplication::focusWidget(), widget);
+    }
+}
+
+// Tab reads the main window by its areas, column by column from the left,
+// wherever the strip lies: the line above the preview, the preview, its
+// tool bar and the strip (first at the left, after the preview at the
+// right, after the tool bar at the bottom; its close bar on the side that
+// faces the preview), then the settings column from its close bar down, its
+// areas in their order; each stop once, Shift+Tab the same round backwards.
+TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) {
+    MQTReadingOrderFocus focus(nullptr);
+    qApp->installEventFilter(&focus);
+    QWidget* shown = controller_->window();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* copies = control<QWidget>("numberOfCopyTextField");
+    ASSERT_NE(copies, nullptr);
+    // The stops from the copies field round to it.
+    const auto round = [&](Qt::Key key) {
+        std::vector<std::string> names;
+        copies->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            const QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || now == copies) {
+                break;
+            }
+            names.push_back(
+                (now->objectName().isEmpty() ? now->accessibleName() : now->objectName())
+                    .toStdString());
+        }
+        return names;
+    };
+    const std::vector<std::string> settings = {
+        "rightAreaViewCloser",  "printerPopUpButton", "mediaTypePopUpButton", "layoutPopUpButton",
+        "colorModePopUpButton", "brightnessSlider",   "resetCorrectionButton"};
+    const auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), settings.begin(), settings.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    const struct {
+        const char* where;
+        int layout;
+        std::vector<std::string> landmarks;
+    } cases[] = {
+        {"bottom", 1,
+         with({"leftButton", "Preview", "pageAddButton", "zoomInButton", "closeBarButton",
+               "collectionView"},
+              {})},
+        {"left", 0,
+         with({"leftButton", "Preview", "pageAddButton", "zoomInButton"},
+              {"collectionView", "closeBarButton"})},
+        {"right", 2,
+         with({"leftButton", "Preview", "closeBarButton", "collectionView", "pageAddButton",
+               "zoomInButton"},
+              {})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        mainWindow_->setCurrentLayout(c.layout);
+        // The areas laid out in their new places.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const std::vector<std::string> forward = round(Qt::Key_Tab);
+        std::string read;
+        for (const std::string& name : forward) {
+            read += name + " ";
+        }
+        SCOPED_TRACE(read);
+        std::vector<std::string> seen;
+        for (const std::string& name : forward) {
+            EXPECT_EQ(std::count(forward.begin(), forward.end(), name), 1) << name;
+            if (std::find(c.landmarks.begin(), c.landmarks.end(), name) != c.landmarks.end()) {
+                seen.push_back(name);
+            }
+        }
+        EXPECT_EQ(seen, c.landmarks);
+        std::vector<std::string> backward = round(Qt::Key_Backtab);
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+    qApp->removeEventFilter(&focus);
 }
 
 TEST_F(MainWindowControls, TheToneCurveSavedIsLoadedBackAndAForeignFileChangesNothing) {

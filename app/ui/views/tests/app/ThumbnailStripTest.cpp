@@ -35,7 +35,9 @@
 #include "qmk/ui/views/MQTThumbnailItemView.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -326,6 +328,109 @@ TEST_F(ThumbnailStripTest, DeleteWithTheStripFocusedPostsExactlyOneNotification)
     QTest::keyClick(strip_.get(), Qt::Key_Left);
     EXPECT_EQ(events_->selected, std::vector<QSet<int>>{QSet<int>{1}});
     EXPECT_EQ(strip_->selectionIndexes(), QSet<int>{2});
+}
+
+// By keys the strip is one Tab stop ringing its current entry; Tab goes
+// on to that entry's count buttons that can be pressed (and no other
+// entry's, nor the count field), Space on plus places the photograph and
+// keeps the focus on the button, and an entry rebuilt under the focus gives
+// it to the same button of the new entry.
+TEST_F(ThumbnailStripTest, TabReachesTheCurrentEntrysCountButtonsAndSpacePressesThem) {
+    strip_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip_.get()));
+    strip_->setSelectionIndexes({1});
+    strip_->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(strip_->currentIndex(), 1);
+    const auto round = [&] {
+        std::vector<QWidget*> stops;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.push_back(QApplication::focusWidget());
+            if (stops.back() == strip_.get()) {
+                break;
+            }
+        }
+        return stops;
+    };
+    MQTThumbnailCountOperationView* counter = entries_.at(1)->view()->countOperationView();
+    QWidget* plus = counter->plusButton();
+    QWidget* minus = counter->minusButton();
+    // Nothing placed: minus is off, the print box hidden outside the wrap.
+    EXPECT_EQ(round(), (std::vector<QWidget*>{plus, strip_.get()}));
+
+    QTest::keyClick(strip_.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), plus);
+    const size_t slotsBefore = filledSlotCount();
+    QTest::keyClick(plus, Qt::Key_Space);
+    EXPECT_EQ(entries_.at(1)->representedObject()->count(), 1);
+    EXPECT_EQ(filledSlotCount(), slotsBefore + 1);
+    EXPECT_EQ(QApplication::focusWidget(), plus);
+    strip_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(round(), (std::vector<QWidget*>{minus, plus, strip_.get()}));
+
+    // Rebuilt while its plus button has the focus.
+    plus->setFocus(Qt::TabFocusReason);
+    rebuild();
+    strip_->setSelectionIndexes({1});
+    EXPECT_EQ(QApplication::focusWidget(),
+              entries_.at(1)->view()->countOperationView()->plusButton());
+}
+
+// The current entry wears the focus ring while the strip has the focus (the
+// first entry when nothing is selected); the arrow keys of the strip's
+// direction move it and select it alone (Shift adds it where several may be
+// selected).
+TEST_F(ThumbnailStripTest, TheArrowKeysMoveTheRingedCurrentEntryAndItsSelection) {
+    strip_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip_.get()));
+    strip_->setAllowsMultipleSelection(true);
+    strip_->setAllowsEmptySelection(true);
+    const QColor ring = strip_->palette().color(QPalette::Active, QPalette::Highlight);
+    // The left edge of the entry's thumbnail, where the ring lies.
+    const auto ringed = [&](int index) {
+        MQTThumbnailItemView* view = entries_.at(index)->view();
+        const QRect thumbnail = view->thumbnailSubView()->geometry();
+        return view->grab().toImage().pixelColor(thumbnail.left() + 1, thumbnail.center().y()) ==
+               ring;
+    };
+    strip_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(strip_->selectionIndexes().isEmpty());
+    ASSERT_EQ(strip_->currentIndex(), 0);
+    EXPECT_TRUE(ringed(0));
+    const struct {
+        const char* what;
+        Qt::Orientation direction;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QSet<int> selection;
+        int current;
+    } steps[] = {
+        {"right", Qt::Horizontal, Qt::Key_Right, {}, {1}, 1},
+        {"shift+right", Qt::Horizontal, Qt::Key_Right, Qt::ShiftModifier, {1, 2}, 2},
+        {"right past the end", Qt::Horizontal, Qt::Key_Right, {}, {1, 2}, 2},
+        {"left", Qt::Horizontal, Qt::Key_Left, {}, {1}, 1},
+        {"down across a row", Qt::Horizontal, Qt::Key_Down, {}, {1}, 1},
+        {"down in a column", Qt::Vertical, Qt::Key_Down, {}, {2}, 2},
+        {"up in a column", Qt::Vertical, Qt::Key_Up, {}, {1}, 1},
+        {"left across a column", Qt::Vertical, Qt::Key_Left, {}, {1}, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        strip_->setScrollDirection(step.direction);
+        QTest::keyClick(strip_.get(), step.key, step.modifiers);
+        EXPECT_EQ(strip_->selectionIndexes(), step.selection);
+        EXPECT_EQ(strip_->currentIndex(), step.current);
+        for (int index = 0; index < strip_->numberOfItems(); ++index) {
+            EXPECT_EQ(ringed(index), index == step.current) << index;
+        }
+    }
+    // Without the focus no entry is ringed.
+    auto* away = new QPushButton(strip_.get());
+    away->show();
+    away->setFocus(Qt::TabFocusReason);
+    for (int index = 0; index < strip_->numberOfItems(); ++index) {
+        EXPECT_FALSE(ringed(index)) << index;
+    }
 }
 
 TEST_F(ThumbnailStripTest, SavesAPictureOfThePhotographsWithADropBar) {

@@ -8,10 +8,12 @@
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTHighlightButton.h"
+#include "qmk/ui/views/MQTPopUpButton.h"
 #include "qmk/ui/views/MQTRadioButton.h"
 #include "qmk/ui/views/MQTRoundCheckButton.h"
 #include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTToolButton.h"
 
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace qmk::ui {
 namespace {
@@ -123,6 +127,45 @@ TEST_F(ButtonsTest, EachButtonDrawsTheArtworkOfItsStateAndDisabledOnesTheirDImag
         EXPECT_EQ(pushImage.pixelColor(77, 20), colourOf(QString("p_btn_r_") + one.letter));
         EXPECT_EQ(renderOnSentinel(tool).pixelColor(2, 2),
                   colourOf(QString("p_tool_test_") + one.letter));
+    }
+}
+
+// Each skinned control shows the keyboard focus: a ring in the highlight
+// colour along its edge while it has the focus, none without it.
+TEST_F(ButtonsTest, EverySkinnedControlRingsItselfWhileItHasTheKeyboardFocus) {
+    QWidget& window = activeWindow();
+    auto* away = new QPushButton(&window);
+    away->move(0, 60);
+    const struct {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+    } cases[] = {
+        {"push button", [](QWidget* parent) { return new MQTHighlightButton(parent); }},
+        {"tool button", [](QWidget* parent) { return new MQTToolButton(parent); }},
+        {"tab", [](QWidget* parent) { return new MQTTabButton(parent); }},
+        {"select button", [](QWidget* parent) { return new MQTSelectButton(parent); }},
+        {"check box", [](QWidget* parent) { return new MQTCheckButton(parent); }},
+        {"radio button", [](QWidget* parent) { return new MQTRadioButton(parent); }},
+        {"pop-up", [](QWidget* parent) { return new MQTPopUpButton(parent); }},
+        {"slider", [](QWidget* parent) { return new MQTSlider(Qt::Horizontal, parent); }},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<QWidget> control(one.make(&window));
+        control->setGeometry(0, 0, 80, 22);
+        control->setFocusPolicy(Qt::TabFocus);
+        control->show();
+        const QColor ring = control->palette().color(QPalette::Active, QPalette::Highlight);
+        away->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = renderOnSentinel(*control);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage focused = renderOnSentinel(*control);
+        // The middle of each side.
+        for (const QPoint edge : {QPoint(1, 11), QPoint(78, 11), QPoint(40, 1), QPoint(40, 20)}) {
+            EXPECT_EQ(focused.pixelColor(edge), ring) << edge.x() << "," << edge.y();
+            EXPECT_NE(unfocused.pixelColor(edge), ring) << edge.x() << "," << edge.y();
+        }
     }
 }
 

@@ -326,10 +326,11 @@ struct InterfaceRow {
     // whatever room its row has (the row grows instead).
     bool showsEntryWhole = false;
     // A label's text centred (a control in a column: centred across it); a
-    // label's text wrapped; a control the keyboard focus passes by.
+    // label's text wrapped; a control that Tab reaches but a click does not
+    // take the focus to (the preview keeps the keys that edit its slot).
     bool centered = false;
     bool wordWrap = false;
-    bool noFocus = false;
+    bool tabFocusOnly = false;
     // A text field's text (a name the window proposes) selected whenever
     // its window shows, so that what is typed replaces it.
     bool selectsWhenShown = false;

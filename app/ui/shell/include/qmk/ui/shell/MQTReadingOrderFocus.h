@@ -2,8 +2,13 @@
 // reading order: rows from top to bottom, each row from left to right, the
 // last control back to the first. Every visible, enabled control that takes
 // the focus by Tab is a stop, whatever order the window's interface file
-// made its widgets in. The main window keeps Qt's own order, and a control
-// that types a Tab itself (a text editor) keeps the key. In every window a
+// made its widgets in. A widget with kReadingBlock set is read as one
+// block: its own stops in reading order, the block (no stop itself) placed
+// among the others by its rectangle; a window or block with kReadsByColumns set reads its
+// blocks and controls column by column from the left (those whose widths
+// overlap make one column), each column in reading order. A main window
+// keeps Qt's own order unless it sets kReadingOrder, and a control that
+// types a Tab itself (a text editor) keeps the key. In every window a
 // control Tab brings the focus to is scrolled into sight.
 //
 // With MQT_LOG_FOCUS set in the environment, each focus change is written to
@@ -24,6 +29,11 @@ namespace qmk::ui {
 
 class MQTReadingOrderFocus : public QObject {
 public:
+    // Boolean widget properties, see above.
+    static constexpr const char* kReadingBlock = "mqtReadingBlock";
+    static constexpr const char* kReadsByColumns = "mqtReadsByColumns";
+    static constexpr const char* kReadingOrder = "mqtReadingOrder";
+
     // Installed on the application for the rest of the run.
     static void install();
     // A filter of its own, for an object that installs and removes it.

@@ -7,6 +7,14 @@
 // is over the view, the drop index places a bar of dropIndicatorWidth in
 // the gap before that entry (inside the last entry's trailing edge for a
 // drop after it), clamped to the view.
+//
+// By keys: the view is one Tab stop that rings its current entry (the one
+// last clicked or moved to, else the first selected, else the first) while
+// it has the focus; the arrow keys of its direction move the current entry
+// and select it alone (Shift adds it where several may be selected); Tab
+// then reaches the current entry's count buttons and print box before it
+// leaves the strip. An entry rebuilt while one of its controls has the
+// focus gives the focus to the same control of its successor.
 #pragma once
 
 #include "qmk/ui/views/MQTCollectionViewDelegate.h"
@@ -68,6 +76,11 @@ public:
     // go on to start a drag.
     bool selectWithModifiers(Qt::KeyboardModifiers modifiers, int index);
 
+    // The current entry; -1 while there is none.
+    int currentIndex() const { return current_; }
+    // Scrolls the enclosing scroll area so that the entry shows.
+    void scrollToItem(int index);
+
 protected:
     void updateDropIndicator();
     void mousePressEvent(QMouseEvent* event) override;
@@ -76,8 +89,15 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Makes the entry current (clamped to the entries) and chains its
+    // controls after the view for Tab.
+    void setCurrent(int index);
+
     QBoxLayout* layout_;
     QList<QWidget*> items_;
     Qt::Orientation direction_ = Qt::Horizontal;
@@ -91,6 +111,7 @@ private:
     bool allowsEmptySelection_ = true;
     bool allowsMultipleSelection_ = false;
     QSet<int> selection_;
+    int current_ = -1;
     QPoint pressPoint_;
     bool dragPossible_ = false;
 };

@@ -64,6 +64,8 @@ private:
 
     std::weak_ptr<QMKPreviewAreaViewModel> viewModel_;
     QScrollArea* scrollView_;
+    // The ring over the scroll area while it has the keyboard focus.
+    QWidget* focusRing_ = nullptr;
     MQTPreviewDrawAreaView* previewView_;
     QColor backgroundColor_;
     std::unique_ptr<MQTKeyObserver> observer_;

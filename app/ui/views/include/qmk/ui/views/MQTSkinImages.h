@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+class QWidget;
+
 namespace qmk::ui {
 
 // 0 normal, 1 pointer over, 2 pressed, 3 disabled.
@@ -35,5 +37,9 @@ QRectF MQTDrawThreeSlices(QPainter& painter, const QImage& left, const QImage& c
                           const QImage& right, qreal width, qreal height, bool bottomAligned);
 // Draws the image stretched over the rectangle; a null image draws nothing.
 void MQTDrawImageInRect(QPainter& painter, const QImage& image, const QRectF& rect);
+// The keyboard focus on a skinned control, drawn over its artwork while it
+// has the focus: a two-point ring in the palette's highlight just inside the
+// rectangle (the control's own when none is given). Nothing otherwise.
+void MQTDrawFocusRing(QPainter& painter, const QWidget& control, const QRectF& rect = {});
 
 } // namespace qmk::ui

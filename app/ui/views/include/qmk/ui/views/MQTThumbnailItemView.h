@@ -39,6 +39,13 @@ public:
     bool isDragging() const { return dragging_; }
     void setIsDragging(bool value);
     void setMenuDelegate(MenuDelegate delegate) { menuDelegate_ = std::move(delegate); }
+    // The strip's current entry: while the strip has the keyboard focus it
+    // rings its thumbnail, and only its count buttons and print box are
+    // reached by Tab (a click on them leaves the focus where it was).
+    bool isCurrent() const { return isCurrent_; }
+    void setIsCurrent(bool value);
+    // The count buttons and the print box, in the order Tab reaches them.
+    QList<QWidget*> tabControls() const;
 
     // The control a click at the point (in the entry) lands on: the check box
     // or a count button itself, the entry for the count field or the
@@ -60,6 +67,7 @@ private:
     MQTCheckButton* targetToPrintButton_;
     int highlightState_ = 0;
     bool isSelected_ = false;
+    bool isCurrent_ = false;
     bool mouseEntering_ = false;
     bool dragging_ = false;
     MenuDelegate menuDelegate_;
