@@ -170,6 +170,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     scroll->setVerticalScrollBar(down);
     auto* strip = new MQTMyCollectionView;
     strip->setObjectName(QStringLiteral("collectionView"));
+    // Tab reaches the strip itself (its ringed photo): a screen reader
+    // names it as the thumbnails.
+    strip->setAccessibleName(DialogWidgets::text("IDS_MAIN_MENU_DISPLAY_THUMBNAIL"));
     scroll->setWidget(strip);
     box->addWidget(scroll, 1);
     return view;

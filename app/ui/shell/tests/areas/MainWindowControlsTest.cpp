@@ -367,7 +367,9 @@ TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
     auto* copies = control<QWidget>("numberOfCopyTextField");
     ASSERT_NE(copies, nullptr);
-    // The stops from the copies field round to it.
+    // The stops from the copies field round to it, each named for a
+    // screen reader.
+    std::vector<std::string> unnamed;
     const auto round = [&](Qt::Key key) {
         std::vector<std::string> names;
         copies->setFocus(Qt::TabFocusReason);
@@ -380,6 +382,11 @@ TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) 
             names.push_back(
                 (now->objectName().isEmpty() ? now->accessibleName() : now->objectName())
                     .toStdString());
+            QAccessibleInterface* read =
+                QAccessible::queryAccessibleInterface(const_cast<QWidget*>(now));
+            if (read == nullptr || read->text(QAccessible::Name).isEmpty()) {
+                unnamed.push_back(names.back());
+            }
         }
         return names;
     };
@@ -410,6 +417,7 @@ TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
+        unnamed.clear();
         mainWindow_->setCurrentLayout(c.layout);
         // The areas laid out in their new places.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -419,6 +427,7 @@ TEST_F(MainWindowControls, TabReadsTheWindowColumnByColumnWhereverTheStripLies) 
             read += name + " ";
         }
         SCOPED_TRACE(read);
+        EXPECT_EQ(unnamed, std::vector<std::string>{}) << "stops a screen reader reads no name of";
         std::vector<std::string> seen;
         for (const std::string& name : forward) {
             EXPECT_EQ(std::count(forward.begin(), forward.end(), name), 1) << name;
