@@ -631,6 +631,16 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
     return title;
 }
 
+// A press of Return, or of the keypad's Enter, without a modifier.
+bool isPlainReturn(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Return (or Enter) in a text field presses the field's own button of the
 // window while that button is enabled and shown, so that what was typed is
 // acted on where it was typed; otherwise the key goes on to the window's
@@ -645,12 +655,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !root_) {
+        if (!isPlainReturn(event) || !root_) {
             return false;
         }
         auto* button = root_->findChild<QPushButton*>(button_);
@@ -677,12 +682,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        if (!isPlainReturn(event)) {
             return false;
         }
         auto* root = static_cast<QWidget*>(watched);
