@@ -1,10 +1,12 @@
 #include "qmk/ui/shell/StopSignalQuit.h"
 
 #include "qmk/ui/shell/ModalRunner.h"
+#include "qmk/ui/shell/QMKWindowController.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 #include <utility>
@@ -47,6 +49,12 @@ void StopSignalQuit::step() {
         if (quit_) {
             quit_();
         }
+        return;
+    }
+    if (ModalRunner::runsFor(modal) &&
+        !modal->property(QMKWindowController::kShownOnceProperty).toBool()) {
+        // Its view model takes a close only once the window has been seen:
+        // closed before, it would go while its run went on.
         return;
     }
     if (modal == asked_) {

@@ -95,8 +95,10 @@ TEST_F(StopSignalQuitTest, ClosesTheWindowsInnermostFirstWaitsForOneThatRefusesT
                 // a second one changes nothing.
                 inTheNextLoop([&] {
                     ASSERT_TRUE(QTest::qWaitFor(
-                        [] { return QApplication::activeModalWidget() != nullptr &&
-                                    !ModalRunner::runsFor(QApplication::activeModalWidget()); },
+                        [] {
+                            return QApplication::activeModalWidget() != nullptr &&
+                                   !ModalRunner::runsFor(QApplication::activeModalWidget());
+                        },
                         kQuitPatience));
                     EXPECT_TRUE(stop.start());
                     EXPECT_FALSE(stop.start());
@@ -105,12 +107,13 @@ TEST_F(StopSignalQuitTest, ClosesTheWindowsInnermostFirstWaitsForOneThatRefusesT
                 // Yes and No: the box has no Escape and refuses a close.
                 platform::QtMessageBox box(ModalRunner::runDialog);
                 answer = box.show(second.get(), "Add a printer now?", "",
-                                  common::MessageBoxButton::YesNo,
-                                  common::MessageBoxImage::Warning, common::MessageBoxResult::Yes);
+                                  common::MessageBoxButton::YesNo, common::MessageBoxImage::Warning,
+                                  common::MessageBoxResult::Yes);
                 steps.push_back("question answered");
                 // Back in the refusing window's run: its close box is asked
                 // and refused; it stays until its work has stopped.
-                EXPECT_TRUE(QTest::qWaitFor([&] { return second->closeAsked == 1; }, kQuitPatience));
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return second->closeAsked == 1; }, kQuitPatience));
                 EXPECT_TRUE(windowOf(second)->isVisible());
                 EXPECT_EQ(quits, 0);
                 second->refuseClosing = false;
@@ -143,9 +146,9 @@ TEST_F(StopSignalQuitTest, ClosesTheWindowsInnermostFirstWaitsForOneThatRefusesT
     ModalRunner::runModalForWindow(rootController->window());
 
     EXPECT_EQ(answer, common::MessageBoxResult::No) << "the answer of a box left without one";
-    EXPECT_EQ(steps, (std::vector<std::string>{"question answered", "work stopped",
-                                               "refusing window gone", "later window gone",
-                                               "first window gone", "quit"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"question answered", "work stopped", "refusing window gone",
+                                        "later window gone", "first window gone", "quit"}));
     EXPECT_EQ(root->closeAsked, 0) << "the main window is left to the quit";
     EXPECT_EQ(ModalRunner::depth(), 0);
     rootController->close();

@@ -2,7 +2,8 @@
 // ending, kill): it goes through whatever window is open. The modal windows
 // are closed from the innermost outwards, each as its close box closes it
 // (its presentation model's rule: the same answer as its Cancel button), a
-// dialog of its own exec as its Cancel closes it. A window that refuses its
+// dialog of its own exec as its Cancel closes it; a window not yet seen on
+// screen is closed once it has been. A window that refuses its
 // close box (a progress window, which stops its work instead) is waited for
 // until it closes itself. The next window is closed only once the one before
 // has gone and its caller has gone on with its answer; a window that a
@@ -42,7 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-
     MainWindow mainWindow_;
     Quit quit_;
     QTimer steps_;
