@@ -128,7 +128,7 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
         char bytes[16];
         while (::read(stopPipe[0], bytes, sizeof bytes) > 0) {
         }
-        delegate.handleQuitAppEvent();
+        delegate.handleStopSignal();
     });
 
     switch (delegate.applicationDidFinishLaunching()) {

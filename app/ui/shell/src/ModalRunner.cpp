@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@ namespace qmk::ui {
 namespace {
 
 struct ModalRun {
+    QWidget* window = nullptr;
     QEventLoop loop;
     bool stopped = false;
     int response = 0;
@@ -24,6 +27,12 @@ struct ModalRun {
 std::vector<ModalRun*>& modalRuns() {
     static std::vector<ModalRun*> runs;
     return runs;
+}
+
+// The dialogs of runDialog whose exec goes on; null once a dialog has gone.
+std::vector<QPointer<QDialog>>& dialogRuns() {
+    static std::vector<QPointer<QDialog>> dialogs;
+    return dialogs;
 }
 
 // Work waiting for the outermost run to end.
@@ -52,6 +61,7 @@ int ModalRunner::runModalForWindow(QWidget* window) {
     window->setWindowModality(Qt::ApplicationModal);
     order.push(window);
     ModalRun run;
+    run.window = window;
     modalRuns().push_back(&run);
     window->show();
     window->raise();
@@ -80,7 +90,9 @@ int ModalRunner::runModalForWindow(QWidget* window) {
 int ModalRunner::runDialog(QDialog& dialog) {
     MQTWindowOrderManager& order = MQTWindowOrderManager::sharedInstance();
     order.push(&dialog);
+    dialogRuns().emplace_back(&dialog);
     const int answer = dialog.exec();
+    dialogRuns().pop_back();
     order.pop();
     frontWindowBack(order);
     return answer;
@@ -98,6 +110,22 @@ void ModalRunner::stopModal(int response) {
 
 int ModalRunner::depth() {
     return static_cast<int>(modalRuns().size());
+}
+
+bool ModalRunner::runsFor(const QWidget* window) {
+    return window != nullptr &&
+           std::any_of(modalRuns().begin(), modalRuns().end(),
+                       [window](const ModalRun* run) { return run->window == window; });
+}
+
+bool ModalRunner::isEnding() {
+    // A dialog that has finished is hidden before its exec returns.
+    return std::any_of(modalRuns().begin(), modalRuns().end(),
+                       [](const ModalRun* run) { return run->stopped; }) ||
+           std::any_of(dialogRuns().begin(), dialogRuns().end(),
+                       [](const QPointer<QDialog>& dialog) {
+                           return dialog.isNull() || !dialog->isVisible();
+                       });
 }
 
 void ModalRunner::whenNoneRuns(std::function<void()> work) {

@@ -77,15 +77,16 @@ QString delegateText(const char* key) {
 
 // The saves the quit could not make (the model's files and the preference
 // stores), each with its reason, in one message: true when the user, having
-// made room, has them all made again.
-bool askToSaveAgain(const std::vector<common::PreferencesSaveFailure>& failed) {
+// made room, has them all made again. A quit by a stop signal is not held
+// up by a question: the message goes to standard error alone.
+bool askToSaveAgain(const std::vector<common::PreferencesSaveFailure>& failed, bool ask) {
     QString text = delegateText("IDS_QUIT_SAVE_FAILED");
     for (const auto& failure : failed) {
         text += QStringLiteral("\n") + QString::fromStdString(failure.name) + QStringLiteral(": ") +
                 QString::fromStdString(failure.reason);
     }
     std::fprintf(stderr, "QZMQTAPP: %s\n", text.toStdString().c_str());
-    if (!delegateHasScreen()) {
+    if (!ask || !delegateHasScreen()) {
         return false;
     }
     QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
@@ -191,7 +192,10 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     }
     // A store the quit cannot save is told, with its reason, before the
     // program ends; the user may make room and have it saved again.
-    startup_.setSaveFailureHandler(&askToSaveAgain);
+    startup_.setSaveFailureHandler(
+        [this](const std::vector<common::PreferencesSaveFailure>& failed) {
+            return askToSaveAgain(failed, !stopAsked());
+        });
     if (makeAnalytics_) {
         analytics_ = makeAnalytics_();
         common::GAManager::setInstance(analytics_.get());
@@ -274,6 +278,7 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     }
     QTimer::singleShot(
         0, qApp, [] { view_model::PreviewFloatingMenuPresentationModel::letGoOfOwnersModel(); });
+    launched_ = true;
     return Launch::Running;
 }
 
@@ -392,6 +397,24 @@ void QMKApplicationDelegate::handleQuitAppEvent() {
     terminateApp();
 }
 
+void QMKApplicationDelegate::handleStopSignal() {
+    if (!stopQuit_) {
+        // Until launching has finished no main loop runs that the quit
+        // could end: the windows of the start are closed meanwhile.
+        stopQuit_ = std::make_unique<StopSignalQuit>([this] { return mainWindow_.data(); },
+                                                     [this] {
+                                                         if (launched_) {
+                                                             terminateApp();
+                                                         }
+                                                     });
+    }
+    if (stopQuit_->started()) {
+        return;
+    }
+    std::fprintf(stderr, "QZMQTAPP: stop signal: closing the open windows and quitting\n");
+    stopQuit_->start();
+}
+
 void QMKApplicationDelegate::terminateApp() {
     if (terminating_) {
         return;
@@ -435,7 +458,12 @@ void QMKApplicationDelegate::applicationWillTerminate() {
     bool savesGivenUp = false;
     if (const auto application = this->application()) {
         application->closeMainWindow();
-        savesGivenUp = !application->onExit(&askToSaveAgain).empty();
+        savesGivenUp =
+            !application
+                 ->onExit([this](const std::vector<common::PreferencesSaveFailure>& failed) {
+                     return askToSaveAgain(failed, !stopAsked());
+                 })
+                 .empty();
     }
     confirmWindowHandlerController_.reset();
     viewModel_.reset();

@@ -142,6 +142,7 @@ bool QMKWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (handle_ && watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed() &&
         !windowShownOnce_) {
         windowShownOnce_ = true;
+        window_->setProperty(kShownOnceProperty, true);
         if (const auto viewModel = modelObject()) {
             PresentationErrorGuard::run(viewModel.get(),
                                         [&] { viewModel->windowShowedFirstTime(); });

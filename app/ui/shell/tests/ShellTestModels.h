@@ -25,13 +25,18 @@ public:
     int loaded = 0;
     int shown = 0;
     int closed = 0;
+    // The times its close box was pressed.
+    int closeAsked = 0;
     // The close box is refused while set.
     bool refuseClosing = false;
 
 protected:
     void onWindowLoaded() override { ++loaded; }
     void onWindowShowedFirstTime() override { ++shown; }
-    bool onWindowClose() override { return refuseClosing; }
+    bool onWindowClose() override {
+        ++closeAsked;
+        return refuseClosing;
+    }
     void onWindowClosed() override { ++closed; }
 };
 

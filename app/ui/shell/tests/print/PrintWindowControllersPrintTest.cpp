@@ -4,7 +4,9 @@
 // box and OK button are clicked, then the progress dialog runs modally while
 // the main mediator's print goes through the real print job manager and the
 // Qt band renderer to the emulator's printer; its page label reads the page
-// count, and the dialog closes itself when the print has ended.
+// count, and the dialog closes itself when the print has ended. A stop
+// signal during the print presses the progress dialog's close box, which
+// cancels the print, and quits once the dialog has closed itself.
 #include "JpegFixture.h"
 #include "PrintDialogOwner.h"
 #include "QtTestApplication.h"
@@ -19,6 +21,7 @@
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/QMKWindowController.h"
+#include "qmk/ui/shell/StopSignalQuit.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
@@ -208,6 +211,48 @@ TEST_F(PrintWindowControllersPrint, APhotoPrintsThroughTheConfirmationAndProgres
                                         "progressWindow shown", "progressWindow closed"}));
     EXPECT_EQ(ownerViewModel->confirmWindow(), nullptr);
     EXPECT_EQ(ownerViewModel->progressWindow(), nullptr);
+}
+
+TEST_F(PrintWindowControllersPrint, AStopSignalDuringThePrintEndsItAndQuitsOnceItsDialogHasClosed) {
+    const auto mediator = model->getMediator()->createPrintMediator(model->getErrorHandler());
+    ASSERT_NE(mediator, nullptr);
+    const auto progress =
+        PrintProgressWindowPresentationModel::create(owner.get(), 1, mediator, false);
+    ASSERT_TRUE(QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(progress));
+    progress->print(model->getImageCacheSystemID(), model::JobOutputSetting{});
+    int quits = 0;
+    bool dialogOpenAtQuit = false;
+    StopSignalQuit stop([] { return nullptr; },
+                        [&] {
+                            if (quits++ == 0) {
+                                dialogOpenAtQuit = ownerViewModel->progressWindow() != nullptr;
+                            }
+                        });
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(shown("progressWindow"), nullptr);
+        // The signal comes while the print runs, as a rule before the dialog
+        // has been seen on screen: it is closed once it has been.
+        stop.start();
+        EXPECT_EQ(quits, 0) << "not while the print runs";
+    });
+    // Returns once the print has ended and its model has closed the dialog.
+    owner->setProgressWindow(progress);
+    EXPECT_TRUE(stop.started());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, kPrintWindowPatience));
+    EXPECT_FALSE(dialogOpenAtQuit);
+    // Cancelled as the close box cancels it, or, when the cancel came after
+    // the last band, printed whole: never ended half way.
+    const MQTResult result = progress->getResult();
+    ASSERT_TRUE(result == MQTResult::Cancel || result == MQTResult::Success)
+        << static_cast<int>(result);
+    if (result == MQTResult::Success) {
+        ASSERT_TRUE(waitForCompletedJobs(1));
+        EXPECT_TRUE(emulator()->record().jobs.front().stream.ok);
+    }
+    EXPECT_TRUE(harness.messageBoxes().empty());
+    EXPECT_EQ(windows->keys,
+              (std::vector<std::string>{"progressWindow shown", "progressWindow closed"}));
+    EXPECT_EQ(ModalRunner::depth(), 0);
 }
 
 } // namespace

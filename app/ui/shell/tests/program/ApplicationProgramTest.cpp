@@ -4,9 +4,10 @@
 // signal quits it with every store saved and the lock and the crash marker
 // gone, a killed run does not keep the next one from starting, and a start
 // without resources or display ends before the lock. A first start asks its
-// questions in dialogs, and a stop signal waits while one is open; the other
-// cases start in a home a run has left with the emulator's printer
-// registered and the first start's questions answered.
+// questions in dialogs, and a stop signal quits with one open, answered as
+// its close box answers; the other cases start in a home a run has left
+// with the emulator's printer registered and the first start's questions
+// answered.
 #include "EmulatorPrinterHome.h"
 #include "HomeProcess.h"
 #include "InstanceChannel.h"
@@ -42,7 +43,7 @@ using qmk::testing::readWholeFile;
 
 constexpr const char* kShown = "QZMQTAPP: main window shown";
 constexpr const char* kModalShown = "QZMQTAPP: modal window shown";
-constexpr const char* kNotQuitting = "QZMQTAPP: a window waits for an answer: not quitting";
+constexpr const char* kStopping = "QZMQTAPP: stop signal: closing the open windows and quitting";
 
 // The program with the test's folder as its user's folders and no resource
 // folder from the test's environment: it finds its own from its path.
@@ -203,7 +204,7 @@ TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {
     EXPECT_FALSE(fs::exists(marker()));
 }
 
-TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalWaitsWhileItIsOpen) {
+TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalQuitsWithItOpen) {
     // Nothing answered: the main window's first showing opens the privacy
     // policy, and the questions after it, modally.
     ProgramProcess first(home_, "first");
@@ -213,17 +214,15 @@ TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalWaitsWhileI
         [](const std::string& out) { return out.find(kModalShown) != std::string::npos; }, 60s))
         << first.errors();
     first.kill(SIGTERM);
-    // Once it has told that it does not quit, it is still running.
-    EXPECT_TRUE(first.waitOutput(
-        [&first](const std::string&) {
-            return first.errors().find(kNotQuitting) != std::string::npos;
-        },
-        60s))
-        << first.errors();
-    EXPECT_TRUE(first.running()) << "quit with a dialog open: " << first.errors();
-    EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockFile().string()));
-    first.kill(SIGKILL);
-    EXPECT_EQ(first.waitExit(60s), -1);
+    EXPECT_EQ(first.waitExit(60s), 0) << "quit with a dialog open: " << first.errors();
+    EXPECT_NE(first.errors().find(kStopping), std::string::npos) << first.errors();
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    EXPECT_FALSE(fs::exists(marker()));
+    // The policy's close box declines, as its Cancel does: nothing agreed to
+    // on the user's behalf.
+    const std::string store = readWholeFile(storeFile());
+    EXPECT_NE(store.find("<PreferencesVersion>"), std::string::npos);
+    EXPECT_NE(store.find("<UsePrivacyPolicy>false</UsePrivacyPolicy>"), std::string::npos) << store;
 }
 
 TEST_F(ApplicationProgramTest, EndsBeforeTheLockWithoutResourcesOrDisplay) {

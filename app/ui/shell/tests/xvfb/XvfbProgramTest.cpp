@@ -6,8 +6,8 @@
 // presses (xdotool). The screen then holds both photographs; the job manager
 // starts from the application's menu; the quit shortcut ends the program
 // with status 0, its stores saved and the lock free, and the job manager
-// follows. An X server that goes away under the program ends it within 5 s
-// with a line on standard error, the lock free; the next start runs.
+// follows. A stop signal with a dialog open ends it as cleanly. An X server that goes away under
+// the program ends it within 5 s with a line on standard error, the lock free; the next start runs.
 #include "EmulatorPrinterHome.h"
 #include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
@@ -116,6 +116,30 @@ TEST_F(XvfbProgramTest, AQuitEndsWithoutALeakReportWithoutTheTestsSuppressions) 
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_EQ(program->errors().find("LeakSanitizer"), std::string::npos) << program->errors();
+}
+
+// The session ending (or kill) while the Preferences window waits for an
+// answer: the window closes as by its Cancel and the program ends as the
+// quit shortcut ends it; a second signal on the first's heels adds nothing.
+TEST_F(XvfbProgramTest, AStopSignalWithADialogOpenQuitsCleanly) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(focus(true));
+    // File's last item.
+    ASSERT_TRUE(clickControlOpening("menu item", "File", "^Marquetta$")) << "no menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "150", "Up", "Return"}));
+    ASSERT_TRUE(waitWindow("^Preferences$")) << "no Preferences window";
+
+    program->kill(SIGTERM);
+    program->kill(SIGTERM);
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    const std::string errors = program->errors();
+    const std::string stopping = "QZMQTAPP: stop signal: closing the open windows and quitting";
+    EXPECT_NE(errors.find(stopping), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(stopping), errors.rfind(stopping)) << errors;
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    EXPECT_FALSE(fs::exists(marker()));
+    EXPECT_NE(qmk::testing::readWholeFile(storeFile()).find("MainWindowFrame"), std::string::npos);
 }
 
 TEST_F(XvfbProgramTest, AnXServerThatGoesAwayEndsTheProgramAndTheNextStartRuns) {

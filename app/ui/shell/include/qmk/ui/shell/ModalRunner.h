@@ -26,6 +26,12 @@ public:
     static void stopModal(int response = 0);
     // The number of runs going on.
     static int depth();
+    // Whether the window is one a run goes on for (runModalForWindow's);
+    // its run ends when its window is taken away, not with the window.
+    static bool runsFor(const QWidget* window);
+    // Whether a run or a dialog of runDialog has been told to end and has
+    // not yet returned to its caller, which goes on with its answer first.
+    static bool isEnding();
     // Runs the work now when no run goes on, else on an event turn after the
     // outermost run has ended (again deferred should a run have started by
     // then): work that opens windows of its own would otherwise run inside

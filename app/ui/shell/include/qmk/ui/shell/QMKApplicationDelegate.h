@@ -13,15 +13,18 @@
 // shows through the main window's controller (its areas' and dialogs'
 // controllers registered first), with the shell's three items in a menu of
 // the application's name before the window's own. Quitting (the menu, the
-// close box, a
-// stop signal) waits for the image tasks first; a stop signal is ignored
-// while a dialog is open. Main thread only; a QApplication exists.
+// close box, a stop signal) waits for the image tasks first. A stop signal
+// quits whatever window is open: the open windows are closed first as their
+// close boxes close them (StopSignalQuit), and a save the quit cannot make
+// is told on standard error, not asked about. Main thread only; a
+// QApplication exists.
 #pragma once
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/LaunchAppType.h"
 #include "qmk/mediator/ApplicationStartup.h"
 #include "qmk/ui/shell/LaunchHandoff.h"
+#include "qmk/ui/shell/StopSignalQuit.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -84,8 +87,14 @@ public:
     // Another start of the program: the main window comes to the front
     // unless a dialog is open, then its hand-off is taken as above.
     void handleReopenAppEvent(const std::optional<std::string>& text = std::nullopt);
-    // A stop signal: quits as the menu does, but not while a dialog is open.
+    // A quit asked for by another program: quits as the menu does, but not
+    // while a dialog is open.
     void handleQuitAppEvent();
+    // A stop signal: quits as the menu does, whatever window is open; a
+    // start that has not finished launching quits once it has. A second one
+    // changes nothing.
+    void handleStopSignal();
+    bool stopAsked() const { return stopQuit_ && stopQuit_->started(); }
     // Waits for the image tasks, then ends the main loop.
     void terminateApp();
     // Ends the model's work, saves every store, removes the crash marker and
@@ -136,8 +145,11 @@ private:
     QPointer<QMainWindow> mainWindow_;
     MQTShellActions* actions_ = nullptr;
     bool imageProcessorStarted_ = false;
+    // The main window is shown and the main loop is about to run.
+    bool launched_ = false;
     bool terminating_ = false;
     bool terminated_ = false;
+    std::unique_ptr<StopSignalQuit> stopQuit_;
 };
 
 } // namespace qmk::ui

@@ -72,6 +72,9 @@ public:
     // The dynamic property (true) of a window put back at a remembered
     // frame, which placing leaves where it is.
     static constexpr const char* kFrameRestoredProperty = "mqtFrameRestored";
+    // The dynamic property (true) of a window that has been seen on screen:
+    // from then on its view model takes its close box.
+    static constexpr const char* kShownOnceProperty = "mqtShownOnce";
     static void cleanUpWindowController(QMKWindowController& controller);
     // The window of the controller that shows the view model's parent
     // window view model; null when a link is missing.
