@@ -1,7 +1,7 @@
 // Windows that open windows: three dialogs deep, closed by their close box
 // and by their presentation models, the order stack and the shell's items
 // along the way, the same child announced twice, and the close box's veto.
-#include "ShellTestModels.h"
+#include "NestWindowsFixture.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/MQTShellActions.h"
@@ -28,39 +28,7 @@ namespace {
 using shelltest::NestPresentationModel;
 using shelltest::NestViewModel;
 
-constexpr int kPatience = 5000;
-
-class NestedWindowsTest : public presentationtest::PresentationTest {
-protected:
-    void SetUp() override {
-        shelltest::shellTestApplication();
-        NestViewModel::installCallbacks();
-        shelltest::registerNestWindow();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // A controller of "NestWindow" whose "child" key opens another.
-    static std::shared_ptr<QMKWindowController> nestController() {
-        auto controller = std::make_shared<QMKWindowController>("NestWindow");
-        controller->addChildWindow("child", &NestedWindowsTest::nestController);
-        return controller;
-    }
-
-    // Runs the step inside the modal loop that is about to start.
-    static void inTheNextLoop(std::function<void()> step) {
-        QTimer::singleShot(0, std::move(step));
-    }
-
-    static bool waitUntilShown(const std::shared_ptr<NestPresentationModel>& pm) {
-        return QTest::qWaitFor([&] { return pm->shown == 1; }, kPatience);
-    }
-
-    static QWidget* windowOf(const std::shared_ptr<NestPresentationModel>& pm) {
-        return PresentationModelUtils::getWindow(pm.get());
-    }
-};
+using NestedWindowsTest = shelltest::NestWindows;
 
 TEST_F(NestedWindowsTest, DialogsThreeDeepCloseOnceEachEndOneLoopAndPopOneWindow) {
     const auto root = NestPresentationModel::create(nullptr);

@@ -3,7 +3,7 @@
 // waited for until it closes itself, a window a caller opens meanwhile closed
 // in its turn, the outer window only after its inner one's caller has gone
 // on, and the quit last, asked for once.
-#include "ShellTestModels.h"
+#include "NestWindowsFixture.h"
 
 #include "qmk/platform/qt/QtDialogs.h"
 #include "qmk/presentationtest/PresentationTest.h"
@@ -30,33 +30,8 @@ namespace {
 using shelltest::NestPresentationModel;
 using shelltest::NestViewModel;
 
-constexpr int kQuitPatience = 5000;
-
-class StopSignalQuitTest : public presentationtest::PresentationTest {
+class StopSignalQuitTest : public shelltest::NestWindows {
 protected:
-    void SetUp() override {
-        shelltest::shellTestApplication();
-        NestViewModel::installCallbacks();
-        shelltest::registerNestWindow();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static std::shared_ptr<QMKWindowController> nestController() {
-        auto controller = std::make_shared<QMKWindowController>("NestWindow");
-        controller->addChildWindow("child", &StopSignalQuitTest::nestController);
-        return controller;
-    }
-    static void inTheNextLoop(std::function<void()> step) {
-        QTimer::singleShot(0, std::move(step));
-    }
-    static bool waitUntilShown(const std::shared_ptr<NestPresentationModel>& pm) {
-        return QTest::qWaitFor([&] { return pm->shown == 1; }, kQuitPatience);
-    }
-    static QWidget* windowOf(const std::shared_ptr<NestPresentationModel>& pm) {
-        return PresentationModelUtils::getWindow(pm.get());
-    }
     static std::shared_ptr<NestPresentationModel>
     childOf(const std::shared_ptr<NestPresentationModel>& pm) {
         return std::static_pointer_cast<NestPresentationModel>(pm->getChild());
@@ -99,7 +74,7 @@ TEST_F(StopSignalQuitTest, ClosesTheWindowsInnermostFirstWaitsForOneThatRefusesT
                             return QApplication::activeModalWidget() != nullptr &&
                                    !ModalRunner::runsFor(QApplication::activeModalWidget());
                         },
-                        kQuitPatience));
+                        kPatience));
                     EXPECT_TRUE(stop.start());
                     EXPECT_FALSE(stop.start());
                     EXPECT_TRUE(stop.started());
@@ -112,8 +87,7 @@ TEST_F(StopSignalQuitTest, ClosesTheWindowsInnermostFirstWaitsForOneThatRefusesT
                 steps.push_back("question answered");
                 // Back in the refusing window's run: its close box is asked
                 // and refused; it stays until its work has stopped.
-                EXPECT_TRUE(
-                    QTest::qWaitFor([&] { return second->closeAsked == 1; }, kQuitPatience));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return second->closeAsked == 1; }, kPatience));
                 EXPECT_TRUE(windowOf(second)->isVisible());
                 EXPECT_EQ(quits, 0);
                 second->refuseClosing = false;
@@ -162,7 +136,7 @@ TEST_F(StopSignalQuitTest, WithNoWindowOpenQuitsAtOnceAndAsksAgainUntilItIsReady
     EXPECT_EQ(quits, 1);
     // A quit that could not end the program yet (a start still launching)
     // is asked again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quits >= 3; }, kQuitPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits >= 3; }, kPatience));
     EXPECT_FALSE(stop.start());
 }
 

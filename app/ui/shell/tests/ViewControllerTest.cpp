@@ -1,6 +1,6 @@
 // Panels: the represented object's delegate hand-over, the panel's bindings
 // following it, and a panel installed to fill its container.
-#include "ShellTestModels.h"
+#include "NestWindowsFixture.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/QMKViewController.h"
@@ -17,17 +17,7 @@ namespace {
 using shelltest::NestPresentationModel;
 using shelltest::NestViewModel;
 
-class ViewControllerTest : public presentationtest::PresentationTest {
-protected:
-    void SetUp() override {
-        shelltest::shellTestApplication();
-        NestViewModel::installCallbacks();
-        shelltest::registerNestWindow();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+using ViewControllerTest = shelltest::NestWindows;
 
 TEST_F(ViewControllerTest, TheRepresentedObjectMovesTheDelegateAndThePanelsBindings) {
     const auto first = NestPresentationModel::create(nullptr);
