@@ -838,6 +838,15 @@ void Layout::onObservingLayoutCategoryTypeChanged() {
 void Layout::onObservingIsBorderlessLayoutChanged() {
     updateIsAutoArrangeSlotEnable();
     updateAlignmentEnable();
+    // A borderless page has no margin for its texts: they would print over the
+    // photographs, so the header, footer and photo information follow.
+    if (auto setting = getSetting(); setting && context_.textSetting) {
+        context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(),
+                                                     setting->getLayoutCategoryType());
+        updatePrintHeaderSettingsLayout();
+        updatePrintFooterSettingsLayout();
+        updatePhotoInfoLayout();
+    }
     updateRegisteredLayoutInfo();
 }
 

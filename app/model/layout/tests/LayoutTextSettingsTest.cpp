@@ -65,6 +65,25 @@ TEST(LayoutTextSettings, AnUnchangedHeaderFlagStillRecomputesTheAvailability) {
     EXPECT_EQ(f.kinds(), std::vector<TextSlotTypeID>{kTextSlotHeader});
 }
 
+TEST(LayoutTextSettings, ABorderlessLayoutTakesItsHeaderAndFooterOffThePagesAndBack) {
+    TextFixture f;
+    f.text->availabilityFollowsBorderless = true;
+    f.layout->setIsPrintHeaderSettings(true);
+    f.layout->setIsPrintFooterSettings(true);
+    ASSERT_EQ(f.kinds(), (std::vector<TextSlotTypeID>{kTextSlotHeader, kTextSlotFooter}));
+
+    const int before = f.text->updateCalls;
+    f.layout->getSetting()->setIsBorderlessLayout(true);
+    EXPECT_EQ(f.text->updateCalls, before + 1) << "the availability was not asked again";
+    EXPECT_TRUE(f.kinds().empty());
+    // The user's choices are kept for the page with borders.
+    EXPECT_TRUE(f.text->printHeader);
+    EXPECT_TRUE(f.text->printFooter);
+
+    f.layout->getSetting()->setIsBorderlessLayout(false);
+    EXPECT_EQ(f.kinds(), (std::vector<TextSlotTypeID>{kTextSlotHeader, kTextSlotFooter}));
+}
+
 TEST(LayoutTextSettings, PhotoInformationCarriesTheAlignmentAvailabilityWithIt) {
     TextFixture f;
     f.layout->setIsPrintPhotoInfo(true);

@@ -633,6 +633,30 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         // shape, and its pop-up stays enabled.
         EXPECT_EQ(area->getIsPaperSizeEnabled(), c.pageLayout);
     }
+    if (c.texts) {
+        // A borderless page has no margin for its texts: the photograph's
+        // information and the footer leave the page and the preview (they
+        // would print over the photograph), and come back with the borders.
+        const auto texts = door::textSettingOperationService(*model->getMediator());
+        const auto previewedCount = [&] {
+            size_t n = 0;
+            for (const auto& item : preview->getPreviewTextDraws_mm()) {
+                n += item && item->getTextDraw() && item->getTextDraw()->getModel() ? 1 : 0;
+            }
+            return n;
+        };
+        area->setFromViewModelIsBorderlessPrint(true);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(model->getLayoutAccessor()->isApplyBorderlessPrint());
+        EXPECT_TRUE(model->getRender()->getTextDrawContents().empty())
+            << "a borderless page keeps its texts";
+        EXPECT_EQ(previewedCount(), 0u) << "the preview keeps the texts of a borderless page";
+        area->setFromViewModelIsBorderlessPrint(false);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(model->getRender()->getTextDrawContents().size(), textBoxes.size())
+            << "the texts do not come back with the borders";
+        EXPECT_EQ(previewedCount(), textBoxes.size());
+    }
 }
 
 // The editing road on the page layout category's page of four: four

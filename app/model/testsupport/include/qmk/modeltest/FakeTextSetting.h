@@ -25,6 +25,10 @@ struct FakeTextSetting : ITextSettingModel {
     bool canPrintFooter = true;
     // What updateTextInputSetting answers.
     bool availabilityChanges = false;
+    // When set, updateTextInputSetting makes every text unavailable on a
+    // borderless layout and available otherwise, as the real settings do
+    // outside the nesting category.
+    bool availabilityFollowsBorderless = false;
     // What deserializeFavorite answers.
     bool deserializeResult = true;
 
@@ -80,8 +84,11 @@ struct FakeTextSetting : ITextSettingModel {
     uint32_t getHeaderTextMaxLength() const override { return 0; }
     uint32_t getFooterTextMaxLength() const override { return 0; }
 
-    bool updateTextInputSetting(bool, TypeID) override {
+    bool updateTextInputSetting(bool borderless, TypeID) override {
         ++updateCalls;
+        if (availabilityFollowsBorderless) {
+            canPrintPhotoInfo = canPrintHeader = canPrintFooter = !borderless;
+        }
         return availabilityChanges;
     }
     void swapHeaderAndFooterSetting() override {
