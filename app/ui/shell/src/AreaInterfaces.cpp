@@ -191,8 +191,12 @@ constexpr double kTabTitleMargin = 12.0;
 std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     std::unique_ptr<QWidget> view(areaView());
     QWidget* root = view.get();
-    // The view takes the focus when a drop lands on the preview.
-    root->setFocusPolicy(Qt::ClickFocus);
+    // The view takes the focus when a drop lands on the preview (its
+    // controller gives it), never by a click: a click on a control inside
+    // that takes no focus by click (the gallery wrap's tabs) would hand the
+    // focus to the first ancestor that does, this view, and the next key
+    // would go to the preview instead of where the focus was.
+    root->setFocusPolicy(Qt::NoFocus);
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

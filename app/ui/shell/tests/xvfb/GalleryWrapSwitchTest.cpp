@@ -4,7 +4,8 @@
 // first (the layout's edits are dropped): Escape on the question leaves the
 // page as it was, its OK takes the gallery wrap, whose whole preview shows
 // on its dark ground; the page's Layout pop-up and orientation leave the
-// panel there and come back on the page. Places come from the screen (the
+// panel there and come back on the page; a click on one of the wrap's
+// preview tabs leaves the keyboard focus where it was. Places come from the screen (the
 // preview's colours) and from the panel's layout at the window's first size.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
@@ -240,6 +241,68 @@ TEST_F(GalleryWrapSwitchTest, TheFrameLargerThanThePaperIsSaidBeforeAPhotoIsOpen
     ASSERT_TRUE(line);
     EXPECT_TRUE(*line) << "the line reads otherwise with a photo open";
     wrapShot("larger-with-photo");
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
+// A click on either of the wrap's preview tabs shows its preview and, the
+// tabs being reached by Tab only, leaves the keyboard focus where it was:
+// the Copies field clicked before keeps it, so the next key is typed there
+// rather than going to the preview.
+TEST_F(GalleryWrapSwitchTest, AClickOnAPreviewTabLeavesTheFocusWhereItWas) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
+    ASSERT_TRUE(keys({"End", "Return"}));
+    // A question may come first; its OK takes the wrap.
+    const auto inWrap = [&] {
+        return visibleWindows() == main &&
+               !controls("combo box", "Frame Size", "^Marquetta$").empty();
+    };
+    ASSERT_TRUE(waitUntil([&] { return inWrap() || visibleWindows() == main + 1; }, 30s));
+    if (!inWrap()) {
+        ASSERT_TRUE(answerOk());
+    }
+    ASSERT_TRUE(waitUntil(inWrap, 30s)) << "no gallery wrap";
+    const auto copiesFocused = [&] {
+        const auto copies = controls("text", "Copies", "^Marquetta$");
+        return !copies.empty() && copies.front().is("focused");
+    };
+    ASSERT_TRUE(clickControl("text", "Copies", "^Marquetta$"));
+    ASSERT_TRUE(waitUntil(copiesFocused, 30s)) << "a click does not focus the Copies field";
+
+    // Print Preview first (the wrap starts on its whole preview), then back;
+    // the information line under the preview tells which one shows: the
+    // paper on the print preview, the frame on the whole wrap (the default
+    // 8 x 10 in frame does not fit the A4 sheet the program starts with).
+    const struct {
+        const char* tab;
+        const char* shot;
+        std::string line;
+    } tabs[] = {
+        {"Print Preview", "tab-print-preview",
+         "A4 210 x 297 mm (8.268 x 11.693) \u2014 larger than the paper"},
+        {"Whole Wrap", "tab-whole-wrap", "Frame: 8.000 x 10.000 in \u2014 larger than the paper"},
+    };
+    for (const auto& [tab, shot, line] : tabs) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(controls("label", line, "^Marquetta$").empty()) << "the preview shows already";
+        ASSERT_TRUE(clickControl("", tab, "^Marquetta$"));
+        EXPECT_TRUE(waitControl("label", line, "^Marquetta$")) << "the click did not show it";
+        wrapShot(shot);
+        const auto kept =
+            waitUntilSettled<bool>([&] { return std::optional<bool>(copiesFocused()); }, 30s);
+        ASSERT_TRUE(kept);
+        if (!*kept) {
+            std::string focused;
+            for (const auto& control : accessibleTree()) {
+                if (control.is("focused")) {
+                    focused += " " + control.role + " \"" + control.name + "\"";
+                }
+            }
+            ADD_FAILURE() << "the click took the focus from the Copies field to" << focused;
+        }
+    }
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 
