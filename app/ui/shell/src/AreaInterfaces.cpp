@@ -232,6 +232,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     // Tab reaches the page's scroll area (the arrow keys scroll a page
     // larger than the view): a screen reader names it as the page.
     display->scrollView()->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
+    // A click on the page focuses the canvas itself: it reads as the same.
+    display->setAccessibleName(display->scrollView()->accessibleName());
     column->addWidget(display, 1);
     auto* information = areaWidget<QWidget>(root, "informationAreaView");
     information->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

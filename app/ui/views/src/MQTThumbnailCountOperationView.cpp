@@ -34,6 +34,8 @@ MQTThumbnailCountOperationView::MQTThumbnailCountOperationView(QWidget* parent)
     countTextField_->setFixedWidth(36);
     countTextField_->setAlignment(Qt::AlignCenter);
     countTextField_->setReadOnly(true);
+    countTextField_->setAccessibleName(
+        QString::fromStdString(model::ResourceManager::getString("IDS_THUMBNAIL_COUNT")));
     // It only shows the count: the buttons change it.
     countTextField_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(minusButton_);

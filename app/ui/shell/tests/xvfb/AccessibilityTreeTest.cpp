@@ -3,7 +3,8 @@
 // and in a dialog opened from it has a role and a name (a pop-up its title
 // from the label it is labelled by, its name being its choice), and no
 // button is named by its glyph alone: a thumbnail's plus and minus read what
-// they do, as does the line under the preview.
+// they do, as does the line under the preview, and with a photograph in the
+// strip its use count and the page a click focuses are named too.
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,6 +121,28 @@ TEST_F(AccessibilityTreeTest, NoButtonIsNamedByItsGlyphAndTheInfoLineIsNamed) {
     EXPECT_TRUE(std::any_of(width.begin(), width.end(), [](const auto& label) {
         return label.name.rfind("Roll paper width: ", 0) == 0;
     })) << "no roll paper width in the info line";
+
+    // With the photograph in the strip every control in sight is named, its
+    // use count among them; a click on the page focuses what reads as the
+    // preview.
+    const auto withPhoto = unnamedIn("Marquetta");
+    EXPECT_TRUE(withPhoto.empty()) << "without a name beside a photo:" << listed(withPhoto);
+    ASSERT_TRUE(click(preview->x + preview->width / 2, preview->y + preview->height / 2));
+    std::optional<qmk::testing::AccessibleControl> focused;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& control : accessibleTree()) {
+                if (control.window == "Marquetta" && control.is("focused")) {
+                    focused = control;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30s))
+        << "nothing has the focus after a click on the page";
+    EXPECT_EQ(focused->name, "Preview") << "the focus after a click on the page is a "
+                                        << focused->role << " named \"" << focused->name << "\"";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
