@@ -3,6 +3,8 @@
 
 #include "LocalizedStrings.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLocale>
@@ -26,6 +28,7 @@ PrintJobTableViewDataSource::columns() {
 }
 
 void PrintJobTableViewDataSource::setup(QTableView* tableView) {
+    tableView_ = tableView;
     tableView->setModel(this);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,11 +40,30 @@ void PrintJobTableViewDataSource::setup(QTableView* tableView) {
     // No sort until the user asks for one: the rows keep folder order.
     tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tableView->setSortingEnabled(true);
+    fitted_.assign(columns().size(), 0);
+    widenToFit();
 }
 
 void PrintJobTableViewDataSource::reloadData() {
     beginResetModel();
     endResetModel();
+    widenToFit();
+}
+
+void PrintJobTableViewDataSource::widenToFit() {
+    if (!tableView_) {
+        return;
+    }
+    for (std::size_t i = 0; i < columns().size(); ++i) {
+        const int column = static_cast<int>(i);
+        const int width = tableView_->columnWidth(column);
+        // The width its header and cells ask for (the header's included).
+        tableView_->resizeColumnToContents(column);
+        const int needed = tableView_->columnWidth(column);
+        const bool wider = needed > fitted_[i];
+        fitted_[i] = std::max(fitted_[i], needed);
+        tableView_->setColumnWidth(column, wider ? std::max(width, needed) : width);
+    }
 }
 
 QString PrintJobTableViewDataSource::text(const PrintJob& job, int identifier) {

@@ -29,6 +29,8 @@ public:
     // its width, and a header click sorts.
     void setup(QTableView* tableView);
     // Shows the model's rows again (the table keeps the selected row index).
+    // A column too narrow for a header or cell it now shows is widened to
+    // show it whole; a width the user chose stays until wider text comes.
     void reloadData();
     // The text of a cell for the column's identifier; empty for any other.
     static QString text(const PrintJob& job, int identifier);
@@ -43,5 +45,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
+    void widenToFit();
+
     PrintJobModel& model_;
+    QTableView* tableView_ = nullptr;
+    // Per column, the widest text it was widened for.
+    std::vector<int> fitted_;
 };

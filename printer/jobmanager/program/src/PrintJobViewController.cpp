@@ -43,6 +43,8 @@ PrintJobViewController::PrintJobViewController(PrintJobModel& model, QWidget* pa
     , model_(model) {
     jobListTitle_ = new QLabel(localized("IDS_PJM_MAIN_JOB_LIST"), this);
     printJobTableView_ = new QTableView(this);
+    // Read by a screen reader under the title above it.
+    printJobTableView_->setAccessibleName(jobListTitle_->text());
     statusTextField_ = new QLabel(this);
     remoteUIButton_ = new QPushButton(localized("IDS_PJM_MAIN_SHOW_REMOTEUI"), this);
     suspendButton_ = new QPushButton(localized("IDS_PJM_MAIN_STOP_PRINTING"), this);

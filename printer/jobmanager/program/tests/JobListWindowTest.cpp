@@ -2,6 +2,7 @@
 // job's state allows, the printer's page, the sort and its end at the next
 // rebuild, the rows the model keeps, and the rows of the jobs a restart found
 // not printed.
+#include "PrintJobTableViewDataSource.h"
 #include "PrintJobViewController.h"
 #include "PrintJobWindowController.h"
 
@@ -11,6 +12,7 @@
 #include "qmk/platform/MainLoop.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -233,6 +235,33 @@ TEST_F(JobListWindowTest, RowsLeaveOutCanceledAndIncompleteJobsAndShowTheirCells
     EXPECT_FALSE(PrintJob::dateFromJobTimestamp("20240230120000")); // 30 February
     EXPECT_FALSE(PrintJob::dateFromJobTimestamp("2024010203040x"));
     EXPECT_TRUE(PrintJob::dateFromJobTimestamp("20240229120000"));
+}
+
+// The table reads as the list's title, and a column shows each text whole:
+// a name the program gives a print (wider than the column's first width) and
+// its header; a width the user chose stays until wider text comes.
+TEST_F(JobListWindowTest, TheColumnsWidenToShowTheirTextsWholeAndKeepTheUsersWidth) {
+    QTableView* table = view_->printJobTableView();
+    EXPECT_EQ(table->accessibleName().toStdString(), "Print Jobs");
+    const std::string name = "MQT_20270104034821_001";
+    list({{home_.string() + "/1", listedJob(name, Status::SENDING, 2)}});
+    const QFontMetrics metrics(table->font());
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(table->columnWidth(column), metrics.horizontalAdvance(header))
+            << header.toStdString();
+        EXPECT_GE(table->columnWidth(column),
+                  metrics.horizontalAdvance(QString::fromStdString(cell(0, column))))
+            << cell(0, column);
+    }
+    EXPECT_GT(table->columnWidth(0), PrintJobTableViewDataSource::columns()[0].width);
+
+    table->setColumnWidth(0, 60);
+    list({{home_.string() + "/1", listedJob(name, Status::WAITING, 2)}});
+    EXPECT_EQ(table->columnWidth(0), 60) << "the user's width was not kept";
+    list({{home_.string() + "/2", listedJob(name + "_and_a_longer_name", Status::WAITING)}});
+    EXPECT_GE(table->columnWidth(0),
+              metrics.horizontalAdvance(QString::fromStdString(name + "_and_a_longer_name")));
 }
 
 // The jobs the start's reset found accepted and not printed: a row each
