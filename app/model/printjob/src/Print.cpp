@@ -13,6 +13,8 @@
 #include "qmk/common/RectDouble.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeDouble.h"
+#include "qmk/common/ThreadUtil.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/printjob/PrintAffineTransformFactory.h"
 #include "qmk/printjob/PrintPageContent.h"
 #include "qmk/printjob/PrintValidator.h"
@@ -97,6 +99,23 @@ void Print::startPrint(const JobOutputSetting& jobOptions,
                        std::function<void(uint8_t)> progressFunction,
                        std::function<void(MQTResult)> finishedFunction) {
     finished_ = std::move(finishedFunction);
+    colorManagement_ = colorManagement;
+    unreadableProfile_.clear();
+    // A photograph that cannot be converted would be missing from the
+    // page: nothing reaches the printer, and the finish comes as any
+    // print's does, after this call.
+    if (const MQTResult profile = checkPrinterProfile(colorManagement.get());
+        profile != MQTResult::Success) {
+        operation_.reset();
+        noteUnreadableProfile(profile);
+        common::ThreadUtil::runAsyncOnMainThread(
+            [this, alive = std::weak_ptr<bool>(alive_), profile] {
+                if (alive.lock() && finished_) {
+                    finished_(profile);
+                }
+            });
+        return;
+    }
     if (eventRecorder_) {
         eventRecorder_->setJobCopiesCount(jobOptions.copies);
     }
@@ -292,7 +311,31 @@ int32_t Print::callbackNotifyJobCreate(unsigned long long milliseconds) {
     return isCanceling() ? dp::ResultCancelled : 0;
 }
 
+MQTResult Print::checkPrinterProfile(const IColorManagementAccessor* colorManagement) {
+    const auto mode = colorManagement ? colorManagement->currentColorMode() : nullptr;
+    if (!mode || mode->getId() != ColorModeID::ICCProfile) {
+        return MQTResult::Success;
+    }
+    // No profile chosen at all is told before the print is asked for.
+    const auto profile = colorManagement->currentProfileData();
+    return !profile || ColorProfileUtils::isRGBProfile(profile->getFilePath())
+               ? MQTResult::Success
+               : MQTResult::PrinterProfileUnreadable;
+}
+
+void Print::noteUnreadableProfile(MQTResult result) {
+    const auto profile = colorManagement_ && result == MQTResult::PrinterProfileUnreadable
+                             ? colorManagement_->currentProfileData()
+                             : nullptr;
+    unreadableProfile_ = profile ? profile->getFilePath() : std::string();
+}
+
 void Print::callbackEndPrint(MQTResult result) {
+    if (result == MQTResult::PrintFailed &&
+        checkPrinterProfile(colorManagement_.get()) == MQTResult::PrinterProfileUnreadable) {
+        result = MQTResult::PrinterProfileUnreadable;
+    }
+    noteUnreadableProfile(result);
     preProcessedImages_.reset();
     if (layoutCategory_ == kCategoryGalleryWrap && pageContent_) {
         pageContent_->clearImageHandle(ImageProcessingType::HRP);

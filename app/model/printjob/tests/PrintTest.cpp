@@ -27,10 +27,15 @@
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/PrintHistoryInfo.h"
 
+#include "mqt_test/PrinterProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -501,6 +506,142 @@ TEST(Print, AGalleryWrapPrintFailingBeforeItsFirstPageEndsWithTooLittleDiskSpace
     EXPECT_EQ(f.events->events.back(), "end 0 0");
 }
 
+// ---- the printer profile -------------------------------------------------------
+
+// A private folder for the printer profile files of one test.
+struct ProfileFolder {
+    std::filesystem::path folder;
+
+    ProfileFolder() {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::path(cache ? cache : ".") / "marquetta-tests" /
+                 (std::string(info->test_suite_name()) + "." + info->name() + "." +
+                  std::to_string(::getpid()) + ".profiles");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    ~ProfileFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // A whole RGB printer profile of that name.
+    std::string write(const std::string& name) const {
+        const std::vector<uint8_t> bytes = mqt_test::printerProfile();
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+};
+
+// The colour management of a colour mode with the profile at the path.
+std::shared_ptr<JobColor> colourWithProfile(ColorModeID mode, const std::string& path) {
+    auto color = std::make_shared<JobColor>();
+    color->mode = ColorMode::create();
+    color->mode->setId(mode);
+    color->profile =
+        ProfileData::create(std::filesystem::path(path).filename().string(), path, "Glossy", false);
+    return color;
+}
+
+// What becomes of the chosen profile's file before the print.
+enum class ProfileFile { Kept, Removed, Truncated, Emptied, Folder };
+
+struct ProfileCase {
+    const char* name;
+    ColorModeID mode;
+    ProfileFile file;
+    MQTResult result;
+};
+
+// A printer profile that cannot be read sends nothing: no job option is
+// written, the library never runs, and the finish names the cause (after
+// startPrint has returned, as a printed job's does).
+TEST(Print, APrinterProfileThatCannotBeReadSendsNothingAndSaysSo) {
+    const ProfileCase cases[] = {
+        {"kept", ColorModeID::ICCProfile, ProfileFile::Kept, MQTResult::Success},
+        {"removed", ColorModeID::ICCProfile, ProfileFile::Removed,
+         MQTResult::PrinterProfileUnreadable},
+        {"truncated", ColorModeID::ICCProfile, ProfileFile::Truncated,
+         MQTResult::PrinterProfileUnreadable},
+        {"emptied", ColorModeID::ICCProfile, ProfileFile::Emptied,
+         MQTResult::PrinterProfileUnreadable},
+        {"a folder in its place", ColorModeID::ICCProfile, ProfileFile::Folder,
+         MQTResult::PrinterProfileUnreadable},
+        // The colour modes that do not convert with it print without it.
+        {"removed in driver matching", ColorModeID::DriverMatching, ProfileFile::Removed,
+         MQTResult::Success},
+        {"removed in grayscale", ColorModeID::Grayscale, ProfileFile::Removed, MQTResult::Success},
+        {"removed without colour management", ColorModeID::NoColorMode, ProfileFile::Removed,
+         MQTResult::Success},
+    };
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileFolder profiles;
+        const std::string path = profiles.write("Glossy.icc");
+        switch (c.file) {
+        case ProfileFile::Kept:
+            break;
+        case ProfileFile::Removed:
+            std::filesystem::remove(path);
+            break;
+        case ProfileFile::Truncated:
+            std::filesystem::resize_file(path, 100);
+            break;
+        case ProfileFile::Emptied:
+            std::filesystem::resize_file(path, 0);
+            break;
+        case ProfileFile::Folder:
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+            break;
+        }
+        JobFixture f;
+        std::atomic<int> runs{0};
+        f.library.atStart = [&] { ++runs; };
+        const auto print = f.create();
+        std::optional<MQTResult> finished;
+        print->startPrint(JobOutputSetting{}, colourWithProfile(c.mode, path), nullptr, nullptr,
+                          [&](MQTResult result) { finished = result; });
+        EXPECT_FALSE(finished.has_value()) << "finished inside startPrint";
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s));
+        EXPECT_EQ(finished, c.result);
+        const bool sent = c.result == MQTResult::Success;
+        EXPECT_EQ(runs.load(), sent ? 1 : 0);
+        EXPECT_EQ(f.printer->calls.empty(), !sent);
+        EXPECT_EQ(f.draws->pagesSet.empty(), !sent);
+        EXPECT_EQ(print->unreadablePrinterProfile(),
+                  c.result == MQTResult::PrinterProfileUnreadable ? path : std::string());
+    }
+}
+
+// The profile going while the pages are made: the band that cannot be
+// converted fails the print, which then says why; a band failing with the
+// profile in place stays a plain failure.
+TEST(Print, AProfileGoneWhileThePageIsMadeEndsThePrintNamingIt) {
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed before the first band" : "kept");
+        ProfileFolder profiles;
+        const std::string path = profiles.write("Glossy.icc");
+        JobFixture f;
+        f.images->add(1, 400, 300);
+        // No image data creator: the band's image cannot be made.
+        f.draws->images = {jobImageDraw(1, false)};
+        if (removed) {
+            f.library.beforeFirstBand = [&] { std::filesystem::remove(path); };
+        }
+        const auto print = f.create();
+        EXPECT_EQ(f.print(*print, {}, colourWithProfile(ColorModeID::ICCProfile, path)),
+                  removed ? MQTResult::PrinterProfileUnreadable : MQTResult::PrintFailed);
+        EXPECT_EQ(f.library.bandResults, std::vector<dp::Result>{100005});
+        EXPECT_EQ(print->unreadablePrinterProfile(), removed ? path : std::string());
+    }
+}
+
 // ---- the print mediator -------------------------------------------------------
 
 struct MediatorMarginLevel : IPrintMarginLevel {
@@ -671,6 +812,38 @@ TEST_F(PrintMediatorPrints, MirrorsPagesAndProgressAndNotifiesOnlyChanges) {
     const auto idle = p.create();
     idle->cancel();
     EXPECT_FALSE(idle->currentPrint());
+}
+
+// A refused print ends as every print does: kept in the history as failed
+// with its result, and reported to the image error handler.
+TEST_F(PrintMediatorPrints, APrintRefusedForItsProfileIsRecordedAndReported) {
+    ProfileFolder profiles;
+    const std::string path = profiles.write("Glossy.icc");
+    std::filesystem::resize_file(path, 100);
+    Parts p;
+    std::atomic<int> runs{0};
+    p.job.library.atStart = [&] { ++runs; };
+    PrintMediator::PrintBackend backend{
+        p.job.printer, [&p] {
+            return std::make_unique<PrintOperationAsync>(
+                [&p](const dp::print::PrintOperationParams& params) {
+                    return p.job.library.run(params);
+                });
+        }};
+    const auto mediator = PrintMediator::create(
+        p.job.settings, p.margin, p.job.printable, p.job.images, p.job.gw, nullptr, nullptr,
+        p.favorite, p.history, p.render, colourWithProfile(ColorModeID::ICCProfile, path), p.errors,
+        kCategoryStandard, p.job.draws, nullptr, p.job.events, backend);
+    EXPECT_EQ(p.print(*mediator), MQTResult::PrinterProfileUnreadable);
+    EXPECT_EQ(runs.load(), 0);
+    EXPECT_EQ(p.margin->level.load(), 2) << "the margin level is not restored";
+    const auto entries = p.history->clonePrintHistories();
+    ASSERT_EQ(entries.size(), 1u);
+    // Kept as failed, as the other failures are.
+    EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.result, 2);
+    EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResult::PrinterProfileUnreadable});
+    ASSERT_TRUE(mediator->currentPrint());
+    EXPECT_EQ(mediator->currentPrint()->unreadablePrinterProfile(), path);
 }
 
 } // namespace

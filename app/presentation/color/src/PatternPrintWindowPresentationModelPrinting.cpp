@@ -106,7 +106,8 @@ void PatternPrintWindowPresentationModel::onOpenPrintProgressWindow() {
         PrintProgressWindowPresentationModel::jobOptions(1, model->getOtherSettingData().get());
     progress->print(model->getImageCacheSystemID(), job);
     setPrintProgressWindow(progress);
-    ResultMessageAction::showErrorMessageIfNecessary(this, progress->getResult());
+    ResultMessageAction::showErrorMessageIfNecessary(this, progress->getResult(),
+                                                     progress->getResultArguments(), nullptr);
 }
 
 void PatternPrintWindowPresentationModel::onClosePrintProgressWindow() {

@@ -128,6 +128,8 @@ constexpr MessageRow messageTable[] = {
     {MQTResult::PrinterStopped, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, false, kAppName},
     {MQTResult::PrinterProfileMissing, "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING", Button::OK, false,
      kAppName},
+    {MQTResult::PrinterProfileUnreadable, "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE",
+     Button::OK, false, kAppName},
     {MQTResult::ManualNotOpened, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 

@@ -173,7 +173,8 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     window->print(mainModel->getImageCacheSystemID(), job);
     // Modal: the print has ended and the window closed when this returns.
     window_.setPrintProgressWindow(window);
-    ResultMessageAction::showErrorMessageIfNecessary(&window_, window->getResult());
+    ResultMessageAction::showErrorMessageIfNecessary(&window_, window->getResult(),
+                                                     window->getResultArguments(), nullptr);
     // The print's history entry is written beside the entries it read: one
     // that did not read was kept aside, and is said now.
     tellUnreadableUserData(&window_, mainModel);

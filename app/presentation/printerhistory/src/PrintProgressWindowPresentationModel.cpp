@@ -1,7 +1,9 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 
+#include "qmk/common/FileSystemUtils.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printjob/Print.h"
 #include "qmk/printjob/PrintMediator.h"
 
 namespace qmk::view_model {
@@ -37,6 +39,15 @@ void PrintProgressWindowPresentationModel::print(model::ImageCacheSystemID cache
 void PrintProgressWindowPresentationModel::printFinishedCallback(MQTResult result) {
     result_ = result;
     close();
+}
+
+std::vector<std::string> PrintProgressWindowPresentationModel::getResultArguments() const {
+    const auto mediator = getMediator();
+    const auto print = mediator ? mediator->currentPrint() : nullptr;
+    if (result_ != MQTResult::PrinterProfileUnreadable || !print) {
+        return {};
+    }
+    return {common::FileSystemUtils::getLastPathComponent(print->unreadablePrinterProfile())};
 }
 
 bool PrintProgressWindowPresentationModel::onWindowClose() {

@@ -144,9 +144,10 @@ std::shared_ptr<ImageData> ImageDataCreator::createPrintImage(
     if (!item) {
         return nullptr;
     }
+    bool profileUnreadable = false;
     auto result = item->createPrintImage(system, size, rect, resolution, itemIndex, filterId,
-                                         gwParam, depth, pre, rotate);
-    if (!result) {
+                                         gwParam, depth, pre, rotate, &profileUnreadable);
+    if (!result && !profileUnreadable) {
         report(&IImageErrorHandler::createPrintImageErrorOccurred, id);
     }
     return result;

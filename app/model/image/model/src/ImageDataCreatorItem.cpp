@@ -5,11 +5,13 @@
 #include "qmk/common/TaskController.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
 #include "qmk/gallerywrap/GWPrintImageDataParam.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/GetImageDataTask.h"
 #include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"
+#include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/PrintPreProcessedImages.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"
 
@@ -92,12 +94,20 @@ std::shared_ptr<ImageData> ImageDataCreatorItem::createImage(ImageCacheSystemID 
 std::shared_ptr<ImageData> ImageDataCreatorItem::createPrintImage(
     ImageCacheSystemID, const ImageSize& size, const ImageRect& trim, const Resolution& resolution,
     int itemIndex, int filterId, std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
-    std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate) {
+    std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate, bool* profileUnreadable) {
     if (imageManager_ == nullptr || !image_) {
         return nullptr;
     }
     const auto setting = getImageProcessSetting(itemIndex, RenderingMode::Print, depth);
     if (!setting) {
+        return nullptr;
+    }
+    // The conversion would fail for the profile's sake, not the image's.
+    if (setting->isUseICCProfileColorMode() &&
+        !ColorProfileUtils::isRGBProfile(setting->printerProfilePath())) {
+        if (profileUnreadable != nullptr) {
+            *profileUnreadable = true;
+        }
         return nullptr;
     }
     std::shared_ptr<ImageData> out;

@@ -359,6 +359,49 @@ TEST_F(PrintFixture, ABandOfAFileAndAFailureReportedAsAPrintError) {
     EXPECT_EQ(log, std::vector<std::string>{"print " + std::to_string(vanishing.getId())});
 }
 
+// The printer profile's file broken after it was chosen: the band is not
+// made, and the image is not taken for a broken one (nothing reported, so
+// the root keeps it valid); with the file back the same image prints.
+TEST_F(PrintFixture, ABandWithoutAReadablePrinterProfileLeavesTheImageSound) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> breakFile;
+    };
+    const Case cases[] = {
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"truncated",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 100); }},
+        {"emptied",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+    };
+    const std::filesystem::path file = images.files.path("Glossy.icc");
+    const auto putBack = [&] {
+        std::filesystem::copy_file(ColorProfileUtils::adobeRGBProfilePath(), file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    putBack();
+    colorManagement->setProfiles(
+        {ProfileData::create("Glossy.icc", file.string(), "Glossy", false)});
+    colorManagement->setCurrentProfileIndex(0);
+    const ImageSize full = images.root->getImageSize(kept);
+    const Rect trim(0, 0, int32_t(full.width), int32_t(full.height / 2));
+    ASSERT_TRUE(band(kept, trim));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakFile(file);
+        EXPECT_FALSE(band(kept, trim));
+        EXPECT_EQ(errors->reports.load(), 0);
+        EXPECT_TRUE(log.empty()) << log.front();
+        putBack();
+        EXPECT_TRUE(band(kept, trim)) << "the image does not print with the profile back";
+    }
+    // The other colour modes do not convert into it: a band is made.
+    std::filesystem::remove(file);
+    useMode(ColorModeID::DriverMatching);
+    EXPECT_TRUE(band(kept, trim));
+    EXPECT_EQ(errors->reports.load(), 0);
+}
+
 TEST_F(PrintFixture, AGalleryWrapPartGetsItsSideEffectAtTheTrimsSize) {
     GWEffectImageCreator::installSideImageMakers();
     const ImageSize full = images.root->getImageSize(kept);

@@ -8,8 +8,10 @@
 // converted with (its photograph printed darker than with the automatic
 // profile, as the lifted black asks). A colour mode without a profile
 // disables the pop-up; a profile damaged after it was listed is refused
-// with a message. Pointer only, but for the file dialog's typed name
-// and the print's keys.
+// with a message; a chosen profile damaged or removed before the print
+// stops the print with a message naming it, nothing sent, and prints once
+// it is back. Pointer only, but for the file dialog's typed name and the
+// print's keys.
 #include "PhotoPrintFixture.h"
 
 #include "mqt_test/PrinterProfile.h"
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +83,11 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        const fs::path folder = home_ / "data" / "icc";
+        writeOwnProfile();
+    }
+    fs::path ownProfileFile() const { return home_ / "data" / "icc" / "TestLiftedBlack.icc"; }
+    void writeOwnProfile() {
+        const fs::path folder = ownProfileFile().parent_path();
         fs::create_directories(folder);
         const std::vector<uint8_t> bytes = mqt_test::printerProfile(1.0 / 3);
         cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.data(), bytes.size());
@@ -89,8 +96,19 @@ protected:
         ASSERT_TRUE(cmsMLUsetASCII(description, "en", "US", kOwnProfile));
         ASSERT_TRUE(cmsWriteTag(profile, cmsSigProfileDescriptionTag, description));
         cmsMLUfree(description);
-        ASSERT_TRUE(cmsSaveProfileToFile(profile, (folder / "TestLiftedBlack.icc").c_str()));
+        ASSERT_TRUE(cmsSaveProfileToFile(profile, ownProfileFile().c_str()));
         cmsCloseProfile(profile);
+    }
+    // The user's own profile picked from the pop-up and shown as chosen.
+    void chooseOwnProfile() {
+        const size_t main = visibleWindows();
+        const auto popUp = profilePopUp();
+        ASSERT_TRUE(popUp && clickOpening(popUp->rect.centerX(), popUp->rect.centerY()))
+            << "no Printer Profile pop-up";
+        ASSERT_NE(openRows(2).size(), 0U);
+        ASSERT_TRUE(clickControl("list item", kOwnProfile));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+        ASSERT_TRUE(waitControl("combo box", kOwnProfile, kMain)) << "the choice is not shown";
     }
 
     // The Printer Profile pop-up, the settings panel turned until it is in
@@ -310,7 +328,7 @@ TEST_F(PrinterProfileTest, AProfileDamagedAfterItWasListedIsRefusedWithAMessage)
     const std::vector<std::string> rows = openRows(2);
     ASSERT_NE(std::find(rows.begin(), rows.end(), kOwnProfile), rows.end())
         << "the user's profile is not listed";
-    fs::resize_file(home_ / "data" / "icc" / "TestLiftedBlack.icc", 100);
+    fs::resize_file(ownProfileFile(), 100);
     ASSERT_TRUE(clickControl("list item", kOwnProfile));
     ASSERT_TRUE(newWindowSince(before)) << "no message";
     const auto told = [&] {
@@ -331,6 +349,67 @@ TEST_F(PrinterProfileTest, AProfileDamagedAfterItWasListedIsRefusedWithAMessage)
     EXPECT_TRUE(waitUntil([&] { return !told(); }, 30s)) << "the message stays";
     EXPECT_TRUE(waitControl("combo box", "Auto", kMain)) << "the pop-up does not show Auto again";
     EXPECT_TRUE(controls("combo box", kOwnProfile, kMain).empty());
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The chosen profile damaged, then removed, before the print: each print
+// stops with a message that names the profile's file, and nothing reaches
+// the printer; the choice stays, so with the file put back the next print
+// goes, the photograph on the page converted with that profile.
+TEST_F(PrinterProfileTest, APrintWhoseChosenProfileCannotBeReadStopsNamingItAndGoesOnceItIsBack) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(placePhoto());
+    ASSERT_NO_FATAL_FAILURE(chooseOwnProfile());
+
+    const auto told = [&] {
+        for (const auto& control : accessibleTree()) {
+            if (control.name.find("TestLiftedBlack.icc cannot be read as a printer profile") !=
+                    std::string::npos &&
+                control.name.find("Nothing was printed") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> breakFile;
+    } cases[] = {
+        {"damaged", [&] { fs::resize_file(ownProfileFile(), 100); }},
+        {"removed", [&] { fs::remove(ownProfileFile()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakFile();
+        const size_t shown = visibleWindows();
+        ASSERT_TRUE(keys({"ctrl+p"}, true));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 60s)) << "no confirmation";
+        ASSERT_TRUE(keys({"Return"}));
+        EXPECT_TRUE(waitUntil(told, 120s)) << "no message naming the profile\n"
+                                           << program->errors();
+        screen(std::string("unreadable-") + c.name);
+        EXPECT_TRUE(emulator_->record().jobs.empty()) << "a job reached the printer";
+        const auto ok = frontmostLastButton();
+        ASSERT_TRUE(ok && click(ok->rect.centerX(), ok->rect.centerY()));
+        EXPECT_TRUE(waitUntil([&] { return !told() && visibleWindows() == shown; }, 30s))
+            << "the message stays";
+        EXPECT_TRUE(waitControl("combo box", kOwnProfile, kMain)) << "the choice was not kept";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(writeOwnProfile());
+    PrintedJob own;
+    ASSERT_NO_FATAL_FAILURE(printedJob(*program, &own));
+    const MeanColour printed = printedPhoto(own.page);
+    fs::copy_file(own.page, screenshots() / "PrinterProfile-page-put-back.png",
+                  fs::copy_options::overwrite_existing);
+    SCOPED_TRACE(testing::Message() << "printed " << printed.red << ", " << printed.green << ", "
+                                    << printed.blue << " of " << printed.count << " pixels");
+    // The photograph is on the page, darkened by the lifted black as the
+    // chosen profile asks.
+    ASSERT_GT(printed.count, 1000U) << own.page;
+    EXPECT_LT(printed.sum(), kRed + kGreen + kBlue - 60) << "not converted with the profile";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

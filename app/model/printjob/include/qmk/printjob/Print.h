@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dp::geometry {
@@ -98,7 +99,10 @@ public:
 
     // Applies the job settings and starts the print; returns at once. The
     // colour management may be null (the colour-mode intent is then left
-    // alone).
+    // alone). A colour mode that converts with the chosen printer profile
+    // while its file cannot be read as an RGB profile sends nothing to the
+    // printer: the finished callback then receives PrinterProfileUnreadable,
+    // after the call has returned.
     void startPrint(const JobOutputSetting& jobOptions,
                     std::shared_ptr<IColorManagementAccessor> colorManagement,
                     std::function<void(int32_t)> currentPageFunction,
@@ -128,8 +132,20 @@ public:
                                            const dp::geometry::Rect<double>& band);
     void callbackEndPagePrint();
     int32_t callbackNotifyJobCreate(unsigned long long milliseconds);
-    // Main thread, once the print task has finished.
+    // Main thread, once the print task has finished. A print that failed
+    // while its printer profile cannot be read ends as
+    // PrinterProfileUnreadable: the file went while the pages were made.
     void callbackEndPrint(MQTResult result);
+
+    // PrinterProfileUnreadable when the colour mode converts with the chosen
+    // printer profile and its file is gone or holds no whole RGB profile;
+    // else Success (also for a null colour management, for no profile
+    // chosen, which the caller tells before printing, and for the colour
+    // modes without a printer profile).
+    static MQTResult checkPrinterProfile(const IColorManagementAccessor* colorManagement);
+    // The file of the printer profile that could not be read, once the
+    // print has ended with PrinterProfileUnreadable; else empty.
+    const std::string& unreadablePrinterProfile() const { return unreadableProfile_; }
 
     void updateDPPrintSettingAtPrePrint(const JobOutputSetting& jobOptions,
                                         const IColorManagementAccessor* colorManagement);
@@ -139,6 +155,10 @@ public:
                           const dp::geometry::Margin<double>& margin) const;
 
 private:
+    // Keeps the colour management's printer profile file for a result that
+    // says it cannot be read; clears it for any other.
+    void noteUnreadableProfile(MQTResult result);
+
     ImageCacheSystemID cacheSystem_;
     std::shared_ptr<IPrintable> printable_;
     std::shared_ptr<ImageDataCreator> imageDataCreator_;
@@ -158,6 +178,10 @@ private:
     std::shared_ptr<common::AffineTransform> transform_;
     std::unique_ptr<PrintOperationAsync> operation_;
     std::function<void(MQTResult)> finished_;
+    std::shared_ptr<IColorManagementAccessor> colorManagement_;
+    std::string unreadableProfile_;
+    // Expires with the print: a refusal posted to the main loop finds it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<PrintPageContent> pageContent_;
     std::shared_ptr<PrintPreProcessedImagesList> preProcessedImages_;
     // Counted on the print worker, reset by cancel on the main thread.

@@ -169,6 +169,10 @@ enum class MQTResult : int32_t {
     // print quality chosen give none (nor is another chosen).
     // "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING"
     PrinterProfileMissing = 67,
+    // The colour mode converts with the chosen printer profile and its file
+    // cannot be read as one (gone, damaged, or of other colours): nothing
+    // was sent to the printer. "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE"
+    PrinterProfileUnreadable = 68,
 };
 
 // The stored number of a result (the print history keeps it).

@@ -67,7 +67,9 @@ public:
                                              int itemIndex, uint32_t width, uint32_t height);
 
     // One print band: size and trim in pixels of the print; null for an
-    // image the root lacks or has marked invalid (not reported) and on
+    // image the root lacks or has marked invalid (not reported), for a
+    // printer profile that cannot be read (not reported: the image is
+    // sound, and prints again once the profile is back) and on any other
     // failure (reported). Runs on the print thread and its pixel threads:
     // the lock covers finding the image's item, not the making, so the
     // print images of different images are made at once (one image's are

@@ -101,12 +101,15 @@ public:
 
     // One print band of the trim (rendering mode 1 at the given depth), with
     // the gallery-wrap side effect when the parameters ask for one; null on
-    // failure or without a manager or image.
+    // failure or without a manager or image. A colour mode that converts
+    // into the printer profile while that profile's file cannot be read as
+    // an RGB profile makes nothing and sets *profileUnreadable (when given).
     std::shared_ptr<ImageData>
     createPrintImage(ImageCacheSystemID system, const ImageSize& size, const ImageRect& trim,
                      const Resolution& resolution, int itemIndex, int filterId,
                      std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
-                     std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate);
+                     std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate,
+                     bool* profileUnreadable = nullptr);
     // The image manager's print pre-processing; true when it succeeded or
     // was not needed.
     bool createPrintPreImage(const PrintPreProcessingRequestParam& request,

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmk::model {
 struct JobOutputSetting;
@@ -38,6 +40,9 @@ public:
     void printFinishedCallback(MQTResult result);
     // 1 until the print has ended.
     MQTResult getResult() const { return result_; }
+    // What the result's message names: the file of the printer profile that
+    // could not be read; nothing for the other results.
+    std::vector<std::string> getResultArguments() const;
 
 protected:
     bool onWindowClose() override;
