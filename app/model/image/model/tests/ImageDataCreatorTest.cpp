@@ -402,6 +402,29 @@ TEST_F(PrintFixture, ABandWithoutAReadablePrinterProfileLeavesTheImageSound) {
     EXPECT_EQ(errors->reports.load(), 0);
 }
 
+// Soft proofing through a printer profile whose file broke after it was
+// chosen: the preview and the thumbnail are still made, and the photo is not
+// taken for a broken one (it keeps its place on the page).
+TEST_F(PrintFixture, ASoftProofWithoutAReadablePrinterProfileKeepsThePhoto) {
+    const std::filesystem::path file = images.files.path("Glossy.icc");
+    std::filesystem::copy_file(ColorProfileUtils::adobeRGBProfilePath(), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    colorManagement->setProfiles(
+        {ProfileData::create("Glossy.icc", file.string(), "Glossy", false)});
+    colorManagement->setCurrentProfileIndex(0);
+    colorManagement->setIsSoftProofing(true);
+    std::filesystem::resize_file(file, 100);
+    EXPECT_TRUE(creator->createPreview(ImageCacheSystemID::Main, kept, 0, 160, 100))
+        << "the preview is not made";
+    EXPECT_TRUE(creator->createThumbnail(ImageCacheSystemID::Main, kept, 60, 40))
+        << "the thumbnail is not made";
+    EXPECT_EQ(errors->reports.load(), 0) << "the photo was taken for a broken one";
+    EXPECT_TRUE(log.empty()) << log.front();
+    std::filesystem::copy_file(ColorProfileUtils::adobeRGBProfilePath(), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(creator->createPreview(ImageCacheSystemID::Main, kept, 0, 200, 120));
+}
+
 TEST_F(PrintFixture, AGalleryWrapPartGetsItsSideEffectAtTheTrimsSize) {
     GWEffectImageCreator::installSideImageMakers();
     const ImageSize full = images.root->getImageSize(kept);
