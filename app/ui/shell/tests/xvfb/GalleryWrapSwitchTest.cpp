@@ -100,6 +100,19 @@ protected:
                keys({"End", "Return"}) &&
                waitUntil([&] { return visibleWindows() == before + 1; }, 30s);
     }
+    // Gallery Wrap chosen the same way, whether the question comes (its OK
+    // takes the wrap) or was answered for good; `main` is the count of
+    // visible windows without it. True once the wrap's settings show.
+    bool switchToGalleryWrap(size_t main) {
+        const auto inWrap = [&] {
+            return visibleWindows() == main &&
+                   !controls("combo box", "Frame Size", "^Marquetta$").empty();
+        };
+        return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
+               keys({"End", "Return"}) &&
+               waitUntil([&] { return inWrap() || visibleWindows() == main + 1; }, 30s) &&
+               (inWrap() || answerOk()) && waitUntil(inWrap, 30s);
+    }
 };
 
 TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap) {
@@ -215,18 +228,7 @@ TEST_F(GalleryWrapSwitchTest, TheFrameLargerThanThePaperIsSaidBeforeAPhotoIsOpen
     ASSERT_FALSE(HasFailure());
     const size_t main = visibleWindows();
     ASSERT_TRUE(waitControl("combo box", kA4, "^Marquetta$")) << "the sheet is not A4";
-    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
-    ASSERT_TRUE(keys({"End", "Return"}));
-    // A question may come first; its OK takes the wrap.
-    const auto inWrap = [&] {
-        return visibleWindows() == main &&
-               !controls("combo box", "Frame Size", "^Marquetta$").empty();
-    };
-    ASSERT_TRUE(waitUntil([&] { return inWrap() || visibleWindows() == main + 1; }, 30s));
-    if (!inWrap()) {
-        ASSERT_TRUE(answerOk());
-    }
-    ASSERT_TRUE(waitUntil(inWrap, 30s)) << "no gallery wrap";
+    ASSERT_TRUE(switchToGalleryWrap(main)) << "no gallery wrap";
     EXPECT_TRUE(waitControl("combo box", "8 x 10 in", "^Marquetta$")) << "not the default frame";
     const std::string said = "Frame: 8.000 x 10.000 in \u2014 larger than the paper";
     EXPECT_TRUE(waitControl("label", said, "^Marquetta$"))
@@ -252,18 +254,7 @@ TEST_F(GalleryWrapSwitchTest, AClickOnAPreviewTabLeavesTheFocusWhereItWas) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     const size_t main = visibleWindows();
-    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
-    ASSERT_TRUE(keys({"End", "Return"}));
-    // A question may come first; its OK takes the wrap.
-    const auto inWrap = [&] {
-        return visibleWindows() == main &&
-               !controls("combo box", "Frame Size", "^Marquetta$").empty();
-    };
-    ASSERT_TRUE(waitUntil([&] { return inWrap() || visibleWindows() == main + 1; }, 30s));
-    if (!inWrap()) {
-        ASSERT_TRUE(answerOk());
-    }
-    ASSERT_TRUE(waitUntil(inWrap, 30s)) << "no gallery wrap";
+    ASSERT_TRUE(switchToGalleryWrap(main)) << "no gallery wrap";
     const auto copiesFocused = [&] {
         const auto copies = controls("text", "Copies", "^Marquetta$");
         return !copies.empty() && copies.front().is("focused");
