@@ -30,13 +30,14 @@ void PrintSettingOperationService::changeCurrentPaperSize(
     }
 }
 
-void PrintSettingOperationService::updateCustomPaperSizes(
+MQTResult PrintSettingOperationService::updateCustomPaperSizes(
     const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes) {
     bool changed = false;
-    wrapped()->updateCustomPaperSizes(sizes, &changed);
+    const MQTResult answer = wrapped()->updateCustomPaperSizes(sizes, &changed);
     if (changed) {
         history()->clearAllHistories();
     }
+    return answer;
 }
 
 void PrintSettingOperationService::changeIsBorderlessPrint(bool borderless) {

@@ -56,12 +56,16 @@ void PrintSettingUpdateService::changeIsFitRoll(bool fitRoll) {
     operate([&] { return takenOrRefused(printer_.changeIsFitRoll(fitRoll)); });
 }
 
-void PrintSettingUpdateService::updateCustomPaperSizes(
+MQTResult PrintSettingUpdateService::updateCustomPaperSizes(
     const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes, bool* changed) {
+    MQTResult answer = MQTResult::Success;
+    // The operation itself succeeds: the sizes are in use whether or not
+    // their file was written.
     operate([&] {
-        printer_.updateCustomPaperSizes(sizes, changed);
+        answer = printer_.updateCustomPaperSizes(sizes, changed);
         return MQTResult::Success;
     });
+    return answer;
 }
 
 void PrintSettingUpdateService::changeCustomPrintQualityIndex(int32_t index, bool custom) {

@@ -92,7 +92,13 @@ MQTResult PrintSettingCustomSizeEditor::updateCustomPaperSizes(const PaperSizes&
             *currentChanged = *before != *now;
         }
     }
-    return stored ? MQTResult::Success : MQTResult::Nothing;
+    if (stored) {
+        return MQTResult::Success;
+    }
+    // Taken but not written: in use for this run only.
+    return context_.model->getAllCustomPaperSizes() == sizes && !sizes.empty()
+               ? MQTResult::CustomPaperSizesNotSaved
+               : MQTResult::Nothing;
 }
 
 std::string PrintSettingCustomSizeEditor::generateCustomPaperSizeID() {

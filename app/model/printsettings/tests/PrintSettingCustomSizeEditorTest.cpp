@@ -109,6 +109,12 @@ TEST(PrintSettingCustomSizeEditor, AnUpdateReportsWhetherTheCurrentPaperChanged)
     bool changed = true;
     EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({}, &changed), MQTResult::Success);
     EXPECT_TRUE(changed) << "left untouched without a manager";
+
+    // Taken but not written: in use, and said so.
+    PrintSettingEditorBench unwritten;
+    unwritten.manager->customSizesStored = false;
+    EXPECT_EQ(unwritten.customSizes.updateCustomPaperSizes({mine}, &changed),
+              MQTResult::CustomPaperSizesNotSaved);
 }
 
 TEST(PrintSettingCustomSizeEditor, TheGeometryFollowsThePaperAndIsEmptyWithoutOne) {

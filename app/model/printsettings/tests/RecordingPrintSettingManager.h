@@ -32,6 +32,8 @@ public:
     std::string iccProfilePath;
     // When set, storing custom sizes makes this paper current.
     std::shared_ptr<PaperSizeData> currentAfterCustomUpdate;
+    // What updateCustomPaperSizes answers: false when their file was not written.
+    bool customSizesStored = true;
     // The printer's rolls are this wide (1/100 mm).
     int32_t rollWidth = 32900;
 
@@ -139,7 +141,7 @@ public:
         if (currentAfterCustomUpdate) {
             setting.setCurrentPaperSize(currentAfterCustomUpdate);
         }
-        return true;
+        return customSizesStored;
     }
     bool changeCurrentPaperSettings(PrintSetting&, const std::shared_ptr<MediaTypeData>&,
                                     const std::string& inputBinId,

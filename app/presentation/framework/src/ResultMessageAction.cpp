@@ -130,6 +130,8 @@ constexpr MessageRow messageTable[] = {
      kAppName},
     {MQTResult::PrinterProfileUnreadable, "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE",
      Button::OK, false, kAppName},
+    {MQTResult::CustomPaperSizesNotSaved, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED",
+     Button::OK, false, kAppName},
     {MQTResult::ManualNotOpened, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 

@@ -56,6 +56,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
         {66, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, Image::None},
         {67, "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING", Button::OK, Image::None},
         {68, "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE", Button::OK, Image::None},
+        {69, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED", Button::OK, Image::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -74,7 +75,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
 }
 
 TEST_F(ResultMessages, ACodeWithoutAMessageShowsNothing) {
-    for (int32_t value : {0, 1, 3, 69, -1}) {
+    for (int32_t value : {0, 1, 3, 70, -1}) {
         EXPECT_EQ(ResultMessageAction::showErrorMessageIfNecessary(nullptr, code(value)),
                   Result::None);
     }

@@ -107,7 +107,9 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
             sizes.push_back(std::move(data));
         }
     }
-    service->updateCustomPaperSizes(sizes);
+    // Sizes that could not be written are still in use: the user is told
+    // they will not come back at the next start.
+    ResultMessageAction::showErrorMessageIfNecessary(this, service->updateCustomPaperSizes(sizes));
     close();
 }
 

@@ -287,6 +287,39 @@ TEST_F(PaperSizeSettingWindow, AddedEditedAndRemovedSizesReachThePrintSettingsAn
               (SizeNames{"Kept and renamed", "Added"}));
 }
 
+// Where the sizes' file cannot be written (a folder in its place) they are
+// still in use, and OK says they will be gone at the next start; nothing is
+// said when the file is written.
+TEST_F(PaperSizeSettingWindow, SizesWhoseFileCannotBeWrittenAreInUseAndTheUserIsTold) {
+    ASSERT_NO_FATAL_FAILURE(storeSizes({"Keep"}));
+    const std::filesystem::path file = model::CustomPaperUserData::getCustomPaperFilePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocked");
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    const size_t before = harness.messageBoxes().size();
+    open([&](PaperSizeSettingWindowPresentationModel& window) {
+        harness.onWindow(EDIT_WINDOW, [&](WindowRun& run) {
+            const auto edit = run.as<PaperSizeEditWindowPresentationModel>();
+            edit->setFromViewModelName("Unsaved");
+            edit->ok();
+        });
+        window.add();
+        window.commit();
+    });
+    ASSERT_EQ(harness.messageBoxes().size(), before + 1) << "the failed save was not told";
+    EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED");
+    EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), (SizeNames{"Keep", "Unsaved"}));
+
+    std::filesystem::remove_all(file);
+    open([&](PaperSizeSettingWindowPresentationModel& window) {
+        window.setFromViewModelSelectedIndex(1);
+        window.remove();
+        window.commit();
+    });
+    EXPECT_EQ(harness.messageBoxes().size(), before + 1) << "a written file was told as failed";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 TEST_F(PaperSizeSettingWindow, AnEditWindowClosedWithoutOKChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(storeSizes({"Only"}));
     harness.onWindow(EDIT_WINDOW, [](WindowRun& run) {

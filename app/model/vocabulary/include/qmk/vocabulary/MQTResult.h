@@ -173,6 +173,10 @@ enum class MQTResult : int32_t {
     // cannot be read as one (gone, damaged, or of other colours): nothing
     // was sent to the printer. "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE"
     PrinterProfileUnreadable = 68,
+    // The paper sizes of the user's own were taken but their file could not
+    // be written: they last until the program quits.
+    // "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED"
+    CustomPaperSizesNotSaved = 69,
 };
 
 // The stored number of a result (the print history keeps it).

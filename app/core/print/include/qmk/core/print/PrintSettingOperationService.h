@@ -53,7 +53,8 @@ public:
     void changeCurrentPaperSize(const std::shared_ptr<model::PaperSizeData>& paperSize);
     // Outside any model operation too: the history is cleared only when the
     // sizes changed.
-    void updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes);
+    MQTResult
+    updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes);
     template <class... Args> auto changeCurrentInputBinIndex(Args&&... args) {
         return this->run([&](auto& service) {
             return service.changeCurrentInputBinIndex(std::forward<Args>(args)...);

@@ -48,8 +48,11 @@ public:
     void changeCurrentPaperSizeIndex(int32_t index);
     void changeCurrentInputBinIndex(int32_t index);
     void changeIsFitRoll(bool fitRoll);
-    void updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes,
-                                bool* changed);
+    // The model's answer: CustomPaperSizesNotSaved when the sizes are in use
+    // but their file could not be written.
+    MQTResult
+    updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes,
+                           bool* changed);
     void changeCustomPrintQualityIndex(int32_t index, bool custom);
     void changeCurrentClearCoatIndex(int32_t index);
     void changeCurrentRotate90Angle(bool rotate);
