@@ -120,9 +120,8 @@ void PrintMediator::printFinishedCallback(MQTResult result) {
         const auto manager = history_->createPrintHistoryInfoManager();
         manager->loadPrintHistoriesFile();
         const std::time_t started = startTime_ ? startTime_->getTime() : std::time_t{0};
-        if (manager->addHistory(codeOf(result), started, imageName, record)) {
-            manager->savePrintHistoriesFile();
-        }
+        historyNotSaved_ = !manager->addHistory(codeOf(result), started, imageName, record) ||
+                           !manager->savePrintHistoriesFile();
     }
     if (errorHandler_) {
         errorHandler_->printErrorOccurred(result);

@@ -26,6 +26,7 @@
 #include "qmk/printsettings/PrintOperationAsync.h"
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/PrintHistoryInfo.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include "mqt_test/PrinterProfile.h"
 
@@ -775,6 +776,28 @@ TEST_F(PrintMediatorPrints, SetsMarginLevelFourForThePrintAndRestoresItAfterward
         EXPECT_EQ(p.favorite->serialized, 1);
         EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{c.result});
     }
+}
+
+// A print whose history entry cannot be written (a file where the history's
+// folder belongs) still ends with its own result, and says the entry is
+// missing; with the folder back the next print's entry is written.
+TEST_F(PrintMediatorPrints, AHistoryEntryThatCannotBeWrittenIsSaidAfterThePrint) {
+    const std::filesystem::path folder = UserDataPath::getPrintHistoryDirPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder.string()) << "in the way";
+    Parts p;
+    const auto blocked = p.create();
+    EXPECT_EQ(p.print(*blocked), MQTResult::Success);
+    EXPECT_TRUE(blocked->isPrintHistoryNotSaved());
+    EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResult::Success});
+
+    std::filesystem::remove(folder);
+    const auto kept = p.create();
+    EXPECT_FALSE(kept->isPrintHistoryNotSaved()) << "said before any print";
+    EXPECT_EQ(p.print(*kept), MQTResult::Success);
+    EXPECT_FALSE(kept->isPrintHistoryNotSaved());
+    EXPECT_EQ(p.history->clonePrintHistories().size(), 1u);
 }
 
 TEST_F(PrintMediatorPrints, APatternPrintAddsNoHistoryEntryButStillReports) {

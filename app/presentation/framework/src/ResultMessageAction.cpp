@@ -132,6 +132,8 @@ constexpr MessageRow messageTable[] = {
      Button::OK, false, kAppName},
     {MQTResult::CustomPaperSizesNotSaved, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED",
      Button::OK, false, kAppName},
+    {MQTResult::PrintHistoryNotSaved, "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED", Button::OK, false,
+     kAppName},
     {MQTResult::ManualNotOpened, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 

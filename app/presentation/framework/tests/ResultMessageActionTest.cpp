@@ -57,6 +57,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
         {67, "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING", Button::OK, Image::None},
         {68, "IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE", Button::OK, Image::None},
         {69, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED", Button::OK, Image::None},
+        {70, "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED", Button::OK, Image::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -75,7 +76,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
 }
 
 TEST_F(ResultMessages, ACodeWithoutAMessageShowsNothing) {
-    for (int32_t value : {0, 1, 3, 70, -1}) {
+    for (int32_t value : {0, 1, 3, 71, -1}) {
         EXPECT_EQ(ResultMessageAction::showErrorMessageIfNecessary(nullptr, code(value)),
                   Result::None);
     }

@@ -175,6 +175,9 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     window_.setPrintProgressWindow(window);
     ResultMessageAction::showErrorMessageIfNecessary(&window_, window->getResult(),
                                                      window->getResultArguments(), nullptr);
+    if (window->isPrintHistoryNotSaved()) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::PrintHistoryNotSaved);
+    }
     // The print's history entry is written beside the entries it read: one
     // that did not read was kept aside, and is said now.
     tellUnreadableUserData(&window_, mainModel);

@@ -50,6 +50,11 @@ std::vector<std::string> PrintProgressWindowPresentationModel::getResultArgument
     return {common::FileSystemUtils::getLastPathComponent(print->unreadablePrinterProfile())};
 }
 
+bool PrintProgressWindowPresentationModel::isPrintHistoryNotSaved() const {
+    const auto mediator = getMediator();
+    return mediator && mediator->isPrintHistoryNotSaved();
+}
+
 bool PrintProgressWindowPresentationModel::onWindowClose() {
     cancelPrint();
     return true;

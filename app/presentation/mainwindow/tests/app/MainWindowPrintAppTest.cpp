@@ -47,6 +47,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "qmk/userdata/UserDataPath.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +186,28 @@ TEST_F(MainWindowPrintApp, ThreePrintsInARowLeaveThreeJobsPageFilesSideBySide) {
         EXPECT_EQ(read.str().rfind("job=" + job.jobId + "\n", 0), 0u) << read.str();
         EXPECT_NE(read.str().find("\npages=1\n"), std::string::npos) << read.str();
     }
+}
+
+// The print history's folder taken by a file: the print still reaches the
+// printer, and its missing history entry is said when it has ended.
+TEST_F(MainWindowPrintApp, APrintWhoseHistoryEntryCannotBeSavedPrintsAndSaysSo) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const std::filesystem::path folder = model::UserDataPath::getPrintHistoryDirPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder.string()) << "in the way";
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    int progresses = 0;
+    answerProgress(progresses);
+    window->startPrint();
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    ASSERT_EQ(harness.messageBoxes().size(), 1u) << "the lost history entry was not said";
+    EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED");
+
+    std::filesystem::remove(folder);
+    window->startPrint();
+    ASSERT_TRUE(waitForCompletedJobs(2));
+    EXPECT_EQ(harness.messageBoxes().size(), 1u) << "a saved entry was said as lost";
 }
 
 // A print quality chosen is the one the job is printed at: Level 3, the

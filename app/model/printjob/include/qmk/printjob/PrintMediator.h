@@ -81,6 +81,9 @@ public:
 
     const std::shared_ptr<Print>& currentPrint() const { return print_; }
     const std::shared_ptr<DateTime>& printStartTime() const { return startTime_; }
+    // After the finish: the print was to be kept in the print history and
+    // its entry could not be written.
+    bool isPrintHistoryNotSaved() const { return historyNotSaved_; }
 
 private:
     std::shared_ptr<IPrintSettingAccessor> printSettings_;
@@ -104,6 +107,7 @@ private:
     IPrintMediatorDelegate* delegate_;
     std::shared_ptr<IPrintEventRecorder> eventRecorder_;
     PrintBackend backend_;
+    bool historyNotSaved_ = false;
 };
 
 } // namespace qmk::model

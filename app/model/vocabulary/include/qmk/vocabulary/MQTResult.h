@@ -177,6 +177,9 @@ enum class MQTResult : int32_t {
     // be written: they last until the program quits.
     // "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED"
     CustomPaperSizesNotSaved = 69,
+    // A print ended and its entry in the print history could not be written.
+    // "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED"
+    PrintHistoryNotSaved = 70,
 };
 
 // The stored number of a result (the print history keeps it).

@@ -43,6 +43,8 @@ public:
     // What the result's message names: the file of the printer profile that
     // could not be read; nothing for the other results.
     std::vector<std::string> getResultArguments() const;
+    // After the print: its entry was not written into the print history.
+    bool isPrintHistoryNotSaved() const;
 
 protected:
     bool onWindowClose() override;
