@@ -62,7 +62,11 @@ std::pair<bool, bool> FavoriteUpdateService::updateFavoriteAndPrintHistory(
             std::erase(list, applyEntry);
         }
     }
-    printHistory.updatePrintHistories(list);
+    // A history list left unwritten is said as a favourites list is.
+    if (!printHistory.updatePrintHistories(list) && written != nullptr &&
+        *written == MQTResult::Success) {
+        *written = MQTResult::DiskWrite;
+    }
     if (flags.second || settings) {
         if (first) {
             first();

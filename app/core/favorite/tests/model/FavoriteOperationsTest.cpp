@@ -27,6 +27,8 @@
 
 #include "dp/print/PrinterManager.h"
 
+#include "qmk/userdata/UserDataPath.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -297,6 +299,30 @@ TEST_F(FavoriteOperations, ThePrintHistoryWindowsCommitAppliesOnlyAListedEntryWi
         EXPECT_EQ(model->getOperationHistory()->size(), applied ? 0u : 1u);
         model->getOperationHistory()->clear();
     }
+}
+
+// The print history window's list whose files cannot be written (a file
+// where the history's folder belongs): the commit answers as a favourites
+// list left unwritten does.
+TEST_F(FavoriteOperations, APrintHistoryListThatCannotBeWrittenIsAnsweredAsNotWritten) {
+    registerRollPrinter("SN-A");
+    const auto model = startModel();
+    const auto mediator = model->getMediator();
+    useDriverColorMode(*model);
+    const auto entry = storedEntry(*model, "Entry");
+    const fs::path folder = UserDataPath::getPrintHistoryDirPath();
+    const fs::path aside = folder.string() + ".aside";
+    fs::rename(folder, aside);
+    std::ofstream(folder.string()) << "in the way";
+    const auto commit = [&] {
+        return mediator->updateFavoriteAndPrintHistory(
+            mediator->cloneFavorites(false), {entry}, nullptr, [] { return false; }, [] {});
+    };
+    EXPECT_EQ(commit(), MQTResult::DiskWrite);
+    fs::remove(folder);
+    fs::rename(aside, folder);
+    EXPECT_EQ(commit(), MQTResult::Success);
+    EXPECT_TRUE(fs::is_regular_file(UserDataPath::getPrintHistoriesFilePath()));
 }
 
 TEST_F(FavoriteOperations, TheResetAfterTheFirstPrinterLeavesTheStartingFlagAsFound) {

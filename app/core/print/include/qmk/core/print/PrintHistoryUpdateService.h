@@ -12,9 +12,10 @@ public:
     explicit PrintHistoryUpdateService(model::IPrintHistoryModifier& history)
         : history_(history) {}
 
-    // The model's answer is dropped.
-    void updatePrintHistories(const model::PrintHistoryInfoList& list) {
-        history_.updatePrintHistories(list);
+    // The model's answer: false when the history's files could not be
+    // written (the list is in use, but the next start would not find it).
+    bool updatePrintHistories(const model::PrintHistoryInfoList& list) {
+        return history_.updatePrintHistories(list);
     }
 
 private:
