@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -183,7 +185,12 @@ TEST(FileSystemUtils, MakesFoldersWithTheirParentsUnlessAFileStandsInTheWay) {
     EXPECT_TRUE(fs::is_directory(folder + "/a/b/c"));
     EXPECT_TRUE(FileSystemUtils::makeDirectory(folder + "/a/b/c"));
     touch(folder + "/file");
-    EXPECT_FALSE(FileSystemUtils::makeDirectory(folder + "/file/sub"));
+    // The reason is left for the caller to tell.
+    for (const std::string& blocked : {folder + "/file/sub", folder + "/file"}) {
+        errno = 0;
+        EXPECT_FALSE(FileSystemUtils::makeDirectory(blocked)) << blocked;
+        EXPECT_NE(errno, 0) << blocked;
+    }
 }
 
 TEST(FileSystemUtils, CreateFileOpensWithTheGivenModeAndReplaceFileSwapsTheContent) {

@@ -22,7 +22,14 @@ bool LinuxFileSystem::makeDirectory(const std::string& path) {
     }
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return true;
+    }
+    // The system's reason for the caller to tell: a file where the folder
+    // (or one of its parents) belongs reads as such.
+    errno = error ? error.value() : ENOTDIR;
+    return false;
 }
 
 bool LinuxFileSystem::makePrivateDirectory(const std::string& path) {
