@@ -5,7 +5,8 @@
 // off answered) prints from the sheet feeder on the A4 sheet within the
 // printer's border; a roll chosen again opens the Roll Paper Options window,
 // and on A3, which the roll prints borderless, Borderless Printing checked
-// prints the photograph over the whole sheet, its edges inked. The cut
+// takes the photo information ticked before out of offer and prints the
+// photograph over the whole sheet, its edges inked. The cut
 // sheet is printed twice over by the copies typed beside the printer and its
 // Print… button. Pointer only, but for the file dialog's typed name, the
 // copies and the print's keys.
@@ -175,16 +176,26 @@ TEST_F(PaperSourcePrintTest, ARollChosenOpensItsOptionsAndBorderlessPrintsToTheS
     screen("roll-options");
     ASSERT_TRUE(answer(before));
 
+    // The photo information ticked first: a page with borders prints it.
+    const auto box = [&](const char* name, const char* state) {
+        const auto found = controls("check box", name, "^Marquetta$");
+        return !found.empty() && found.front().is(state);
+    };
+    ASSERT_TRUE(turnPanelTo("check box", "Photo Information"));
+    ASSERT_TRUE(clickControl("check box", "Photo Information", "^Marquetta$"));
+    ASSERT_TRUE(waitUntil([&] { return box("Photo Information", "checked"); }, 30s));
+    ASSERT_TRUE(turnPanelTo("combo box", "Paper Size"));
+
     // A3, which the roll prints borderless, and Borderless Printing checked.
     ASSERT_TRUE(choose("Paper Size", "A3 297 x 420 mm (11.693 x 16.535)"));
     ASSERT_TRUE(clickControl("check box", "Borderless Printing", "^Marquetta$"));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const auto box = controls("check box", "Borderless Printing", "^Marquetta$");
-            return !box.empty() && box.front().is("checked");
-        },
-        30s))
+    EXPECT_TRUE(waitUntil([&] { return box("Borderless Printing", "checked"); }, 30s))
         << "Borderless Printing is not checked";
+    // A borderless page has no margin for texts: the photo information is
+    // not offered (its choice kept for a page with borders).
+    EXPECT_TRUE(waitUntil([&] { return !box("Photo Information", "enabled"); }, 30s))
+        << "the photo information is still offered on a borderless page";
+    EXPECT_TRUE(box("Photo Information", "checked"));
     screen("borderless-checked");
 
     const auto job = printed(0, "borderless-page");
