@@ -33,6 +33,9 @@ void PrintJobTableViewDataSource::setup(QTableView* tableView) {
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are chosen whole: Tab goes on to the buttons rather than through
+    // a row's cells.
+    tableView->setTabKeyNavigation(false);
     tableView->verticalHeader()->hide();
     for (std::size_t i = 0; i < columns().size(); ++i) {
         tableView->setColumnWidth(static_cast<int>(i), columns()[i].width);

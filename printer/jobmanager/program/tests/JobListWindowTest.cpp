@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -262,6 +263,22 @@ TEST_F(JobListWindowTest, TheColumnsWidenToShowTheirTextsWholeAndKeepTheUsersWid
     list({{home_.string() + "/2", listedJob(name + "_and_a_longer_name", Status::WAITING)}});
     EXPECT_GE(table->columnWidth(0),
               metrics.horizontalAdvance(QString::fromStdString(name + "_and_a_longer_name")));
+}
+
+// A row chosen, Tab goes on from the table to the buttons the row offers,
+// not through the row's cells.
+TEST_F(JobListWindowTest, TabLeavesTheTableForTheButtons) {
+    list({{home_.string() + "/1", listedJob("waiting", Status::WAITING)}});
+    select(0);
+    QTableView* table = view_->printJobTableView();
+    // The window's own focus (offscreen, no window is made active).
+    table->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(window_->focusWidget(), table);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(table, &tab);
+    EXPECT_EQ(table->currentIndex().column(), 0) << "Tab walked the row's cells";
+    EXPECT_NE(window_->focusWidget(), table) << "Tab stayed in the table";
+    EXPECT_NE(qobject_cast<QPushButton*>(window_->focusWidget()), nullptr);
 }
 
 // The jobs the start's reset found accepted and not printed: a row each
