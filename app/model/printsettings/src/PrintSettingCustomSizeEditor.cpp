@@ -96,9 +96,8 @@ MQTResult PrintSettingCustomSizeEditor::updateCustomPaperSizes(const PaperSizes&
         return MQTResult::Success;
     }
     // Taken but not written: in use for this run only.
-    return context_.model->getAllCustomPaperSizes() == sizes && !sizes.empty()
-               ? MQTResult::CustomPaperSizesNotSaved
-               : MQTResult::Nothing;
+    return context_.model->getAllCustomPaperSizes() == sizes ? MQTResult::CustomPaperSizesNotSaved
+                                                             : MQTResult::Nothing;
 }
 
 std::string PrintSettingCustomSizeEditor::generateCustomPaperSizeID() {

@@ -110,11 +110,17 @@ TEST(PrintSettingCustomSizeEditor, AnUpdateReportsWhetherTheCurrentPaperChanged)
     EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({}, &changed), MQTResult::Success);
     EXPECT_TRUE(changed) << "left untouched without a manager";
 
-    // Taken but not written: in use, and said so.
-    PrintSettingEditorBench unwritten;
-    unwritten.manager->customSizesStored = false;
-    EXPECT_EQ(unwritten.customSizes.updateCustomPaperSizes({mine}, &changed),
-              MQTResult::CustomPaperSizesNotSaved);
+    // Taken but not written, a list or none left: in use, and said so.
+    for (const std::vector<std::shared_ptr<PaperSizeData>>& sizes :
+         {std::vector<std::shared_ptr<PaperSizeData>>{mine},
+          std::vector<std::shared_ptr<PaperSizeData>>{}}) {
+        PrintSettingEditorBench unwritten;
+        unwritten.properties().setAllCustomPaperSizes({mine, renamed});
+        unwritten.manager->customSizesStored = false;
+        EXPECT_EQ(unwritten.customSizes.updateCustomPaperSizes(sizes, &changed),
+                  MQTResult::CustomPaperSizesNotSaved)
+            << sizes.size();
+    }
 }
 
 TEST(PrintSettingCustomSizeEditor, TheGeometryFollowsThePaperAndIsEmptyWithoutOne) {
