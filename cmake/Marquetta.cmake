@@ -252,6 +252,13 @@ if(MQT_BUILD_TESTS)
     <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
   mqt_warnings(mqt_test_pch)
   target_compile_options(mqt_test_pch PRIVATE -fPIC ${MQT_PCH_COMPILER_FLAGS} -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
+  # Every test program's main: GoogleTest's, removing the folders of the
+  # tests that passed (TestMain.cpp).
+  add_library(mqt_test_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestMain.cpp)
+  target_link_libraries(mqt_test_main PUBLIC GTest::gmock GTest::gtest)
+  target_include_directories(mqt_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+  target_compile_options(mqt_test_main PRIVATE -fPIC ${MQT_TEST_SANITIZE_FLAGS})
+  mqt_warnings(mqt_test_main)
 endif()
 
 # CTest's slots: scripts/test gives ctest two slots for each test the
@@ -281,7 +288,7 @@ function(mqt_add_tests name)
     set(slots ${MQT_WAITING_TEST_SLOTS})
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock mqt_test_main)
   mqt_warnings(${name})
   # Its precompiled header is given once every target is defined
   # (cmake/PrecompiledHeaders.cmake).

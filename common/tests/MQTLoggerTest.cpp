@@ -17,8 +17,10 @@ namespace {
 
 std::string testFile(const char* name) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     auto folder = std::filesystem::path(cache ? cache : ".") / "marquetta-tests" /
-                  ("Logger." + std::to_string(::getpid()));
+                  (std::string(info->test_suite_name()) + "." + info->name() + "." +
+                   std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return (folder / name).string();
 }

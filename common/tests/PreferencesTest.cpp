@@ -23,7 +23,8 @@ protected:
         const char* cache = std::getenv("XDG_CACHE_HOME");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = (std::filesystem::path(cache ? cache : ".") / "marquetta-tests" /
-                   (std::string("Preferences.") + info->name() + "." + std::to_string(::getpid())))
+                   (std::string(info->test_suite_name()) + "." + info->name() + "." +
+                    std::to_string(::getpid())))
                       .string();
         std::filesystem::remove_all(folder_);
         Preferences::resetRegistryForTesting();
