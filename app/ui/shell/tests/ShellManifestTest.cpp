@@ -23,8 +23,10 @@
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -436,6 +438,26 @@ TEST(ShellManifest, NoTwoPushButtonsOfAnInterfaceReadAlike) {
         for (const auto& [name, buttons] : byName) {
             EXPECT_EQ(buttons.size(), 1u) << "\"" << name.first.toStdString() << "\" names "
                                           << ::testing::PrintToString(buttons);
+        }
+    }
+}
+
+// A text a screen reader reads as a field (the privacy policy's, a
+// comment's) says what it holds: each multi-line text of every interface is
+// named, by a label of its own or a name read aloud.
+TEST(ShellManifest, EveryMultiLineTextOfAnInterfaceIsNamed) {
+    shelltest::shellTestApplication();
+    for (const auto& interface : UiFactory::shared().interfaces()) {
+        SCOPED_TRACE(interface.name);
+        const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
+        ASSERT_NE(root, nullptr);
+        std::set<const QWidget*> labelled;
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            labelled.insert(label->buddy());
+        }
+        for (const QTextEdit* text : root->findChildren<QTextEdit*>()) {
+            EXPECT_TRUE(!text->accessibleName().isEmpty() || labelled.count(text) > 0)
+                << text->objectName().toStdString() << " has no name";
         }
     }
 }
