@@ -337,8 +337,10 @@ Made lengthRow(QWidget* root, const InterfaceRow& row) {
     field->setValidator(formatter);
     // Room for a length with its decimals.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
-    // The count buttons say which field they step.
-    const QString title = row.labelKey ? lengthTitle(row.labelKey) : QString();
+    // The count buttons say which field they step, also a field named by
+    // its accessible key alone (its own label hidden or showing a range).
+    const char* titleKey = row.labelKey ? row.labelKey : row.accessibleKey;
+    const QString title = titleKey ? lengthTitle(titleKey).remove(QLatin1Char('&')) : QString();
     const auto countButton = [&](const char* suffix, const QString& text) {
         auto* button = named<MQTCountButton>(root, (std::string(row.stepper) + suffix).c_str());
         button->setText(text);
@@ -974,6 +976,17 @@ void nameAloud(QWidget* control, const InterfaceRow& row) {
     }
 }
 
+// The name a screen reader reads of a button that acts for a row: the row's
+// title without its mnemonic's marker and its colon, then the button's text
+// ("RAW development Choose...", as a length's count buttons read "Left +").
+QString rowButtonName(const char* titleKey, const QString& text) {
+    QString title = DialogWidgets::text(titleKey).remove(QLatin1Char('&')).trimmed();
+    if (title.endsWith(QLatin1Char(':'))) {
+        title.chop(1);
+    }
+    return title + QLatin1Char(' ') + QString(text).remove(QLatin1Char('&'));
+}
+
 // What every control row may ask of its control beyond its kind.
 void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.textFrom) {
@@ -1019,6 +1032,11 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     // A tool pop-up names itself.
     if (row.accessibleKey && row.kind != Kind::ToolPopUp) {
         nameAloud(control, row);
+    }
+    if (row.forKey) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setAccessibleName(rowButtonName(row.forKey, button->text()));
+        }
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);

@@ -23,13 +23,16 @@
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -401,6 +404,64 @@ std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTabl
     return faults;
 }
 
+// A screen reader tells buttons apart by what it reads of them: two push
+// buttons of one interface that read alike ("Choose..." beside each of five
+// pop-ups, "Delete" under each of two lists, "+" beside two fields) leave its
+// user guessing which one acts on what. Buttons the interface names by a
+// text bound later (none yet) are left out, and so are buttons hidden by
+// different flags (the slot's position and its margins show in turn).
+TEST(ShellManifest, NoTwoPushButtonsOfAnInterfaceReadAlike) {
+    shelltest::shellTestApplication();
+    const auto hiddenBy = [](QWidget* widget) {
+        std::string keys;
+        for (WidgetBinding* binding : WidgetBinding::bindingsIn(widget)) {
+            if (binding->parent() == widget &&
+                binding->property() == WidgetBinding::Property::Hidden) {
+                keys += binding->keyPathBinding().keyPath() + " ";
+            }
+        }
+        return keys;
+    };
+    for (const auto& interface : UiFactory::shared().interfaces()) {
+        SCOPED_TRACE(interface.name);
+        const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
+        ASSERT_NE(root, nullptr);
+        std::map<std::pair<QString, std::string>, std::vector<std::string>> byName;
+        for (QPushButton* button : root->findChildren<QPushButton*>()) {
+            const QString name = button->accessibleName().isEmpty()
+                                     ? QString(button->text()).remove(QLatin1Char('&'))
+                                     : button->accessibleName();
+            if (!name.isEmpty()) {
+                byName[{name, hiddenBy(button)}].push_back(button->objectName().toStdString());
+            }
+        }
+        for (const auto& [name, buttons] : byName) {
+            EXPECT_EQ(buttons.size(), 1u) << "\"" << name.first.toStdString() << "\" names "
+                                          << ::testing::PrintToString(buttons);
+        }
+    }
+}
+
+// A text a screen reader reads as a field (the privacy policy's, a
+// comment's) says what it holds: each multi-line text of every interface is
+// named, by a label of its own or a name read aloud.
+TEST(ShellManifest, EveryMultiLineTextOfAnInterfaceIsNamed) {
+    shelltest::shellTestApplication();
+    for (const auto& interface : UiFactory::shared().interfaces()) {
+        SCOPED_TRACE(interface.name);
+        const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
+        ASSERT_NE(root, nullptr);
+        std::set<const QWidget*> labelled;
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            labelled.insert(label->buddy());
+        }
+        for (const QTextEdit* text : root->findChildren<QTextEdit*>()) {
+            EXPECT_TRUE(!text->accessibleName().isEmpty() || labelled.count(text) > 0)
+                << text->objectName().toStdString() << " has no name";
+        }
+    }
+}
+
 TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
     shelltest::shellTestApplication();
     const auto table =
@@ -418,7 +479,7 @@ TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
         const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
         for (const InterfaceRow& row : interface.rows) {
             for (const char* textKey :
-                 {row.titleKey, row.labelKey, row.accessibleKey, row.toolTipKey}) {
+                 {row.titleKey, row.labelKey, row.accessibleKey, row.toolTipKey, row.forKey}) {
                 if (textKey) {
                     EXPECT_NE(table.find(textKey), nullptr) << textKey;
                 }

@@ -4,9 +4,9 @@
 // only where the layout list offers the index layout; the Layout pop-up and
 // the page orientation leave the panel in the gallery wrap; Free Layout shows
 // the roll paper's width in the paper size's place; the floating menu's
-// Edit Image… only on the gallery wrap's menu, where it edits the wrap, and
-// each button of the menu shown whole; and Edit > Delete answers the Delete
-// key.
+// Edit Image… only on the gallery wrap's menu, where it edits the wrap,
+// Trimming… only on a page's, and each button of the menu shown whole; and
+// Edit > Delete answers the Delete key.
 #include "AreaTestSupport.h"
 #include "ColorPanelAppFixture.h"
 #include "MainWindowShownFixture.h"
@@ -174,17 +174,22 @@ TEST_F(PageEditingControls, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSiz
 
 // Edit Image… opens the gallery wrap's image-edit window: it shows on the
 // gallery wrap's floating menu and not on a page's, where Trim and Trimming…
-// edit the photo.
+// edit the photo. Trimming…, whose window trims a page's slot, leaves the
+// gallery wrap's menu (it would open nothing there).
 TEST_F(PageEditingControls, EditImageShowsOnlyOnTheGalleryWrapsFloatingMenu) {
     QWidget* edit = control("gwImageEditButton");
     QWidget* trim = control("trimButton");
-    ASSERT_TRUE(edit && trim);
+    QWidget* trimming = control("trimSettingButton");
+    ASSERT_TRUE(edit && trim && trimming);
     EXPECT_TRUE(edit->isHidden());
     EXPECT_FALSE(trim->isHidden());
+    EXPECT_FALSE(trimming->isHidden());
     ASSERT_TRUE(chooseCategory(model::kCategoryGalleryWrap));
     EXPECT_FALSE(edit->isHidden());
+    EXPECT_TRUE(trimming->isHidden()) << "Trimming… on the gallery wrap's menu";
     ASSERT_TRUE(chooseCategory(model::kCategoryStandard));
     EXPECT_TRUE(edit->isHidden());
+    EXPECT_FALSE(trimming->isHidden());
 }
 
 // The floating menu shown by a click on the photo, on a page and then on the

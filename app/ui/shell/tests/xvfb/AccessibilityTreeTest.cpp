@@ -1,7 +1,8 @@
 // What a screen reader reads of the program over the accessibility bus, on a
 // private Xvfb and D-Bus session: every control in sight in the main window
 // and in a dialog opened from it has a role and a name (a pop-up its title
-// from the label it is labelled by, its name being its choice), and no
+// from the label it is labelled by, its name being its choice), no two
+// buttons of a window read alike, and no
 // button is named by its glyph alone: a thumbnail's plus and minus read what
 // they do, as does the line under the preview, and with a photograph in the
 // strip its use count and the page a click focuses are named too.
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,6 +46,27 @@ protected:
         }
         return unnamed;
     }
+    // The push buttons in sight in the window of that title that read as
+    // another one in sight there does, each "<name> at <x>,<y>".
+    std::vector<std::string> alikeIn(const std::string& window) {
+        std::map<std::string, std::vector<std::string>> byName;
+        for (const auto& control : accessibleTree()) {
+            if (control.window == window && control.role == "push button" &&
+                control.rect.width > 0) {
+                byName[control.name].push_back(std::to_string(control.rect.x) + "," +
+                                               std::to_string(control.rect.y));
+            }
+        }
+        std::vector<std::string> alike;
+        for (const auto& [name, places] : byName) {
+            for (const std::string& place : places) {
+                if (places.size() > 1) {
+                    alike.push_back("\"" + name + "\" at " + place);
+                }
+            }
+        }
+        return alike;
+    }
     static std::string listed(const std::vector<std::string>& lines) {
         std::string all;
         for (const std::string& line : lines) {
@@ -74,6 +97,25 @@ TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndAR
     EXPECT_TRUE(inDialog.empty()) << "without a name in the dialog:" << listed(inDialog);
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Custom Paper Sizes$", 30s));
+
+    // The preferences' colour page and the print history: no two buttons in
+    // sight read alike (each "Choose…" says whose profile it chooses, each
+    // "Delete" which list it deletes from).
+    ASSERT_TRUE(clickControl("menu item", "File", "Marquetta"));
+    ASSERT_TRUE(clickControl("menu item", "Preferences…", "Marquetta"));
+    ASSERT_TRUE(clickControl("page tab", "Display and Color", "Preferences"));
+    ASSERT_TRUE(waitControl("push button", "RAW development Choose…", "Preferences"));
+    const auto inPreferences = alikeIn("Preferences");
+    EXPECT_TRUE(inPreferences.empty()) << "read alike in the preferences:" << listed(inPreferences);
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Preferences$", 30s));
+    ASSERT_TRUE(clickControl("menu item", "Printer", "Marquetta"));
+    ASSERT_TRUE(clickControl("menu item", "Print History…", "Marquetta"));
+    ASSERT_TRUE(waitControl("push button", "Favorites Delete", "Print History and Favorites"));
+    const auto inHistory = alikeIn("Print History and Favorites");
+    EXPECT_TRUE(inHistory.empty()) << "read alike in the print history:" << listed(inHistory);
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Print History and Favorites$", 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

@@ -262,6 +262,11 @@ struct InterfaceRow {
     // control (a "Settings..." button, a field whose label is hidden); a
     // pop-up without a label gets an unshown one of that text too.
     const char* accessibleKey = nullptr;
+    // A button that acts for another control's row (each "Choose..." beside
+    // its pop-up, each "Delete" under its list): the key of that row's
+    // title. A screen reader reads the title, then the button's own text,
+    // so that buttons of one text in one window tell apart.
+    const char* forKey = nullptr;
     // A label of the row's own (a length's, a form row's): its name, the
     // key of its text (a length's names the range when `labelKey` is
     // given) and the flag key that hides it alone.
