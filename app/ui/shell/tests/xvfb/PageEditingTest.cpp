@@ -82,8 +82,10 @@ protected:
     }
 
     // The program started past the privacy policy with the photographs
-    // opened into the strip; their thumbnails' places, in order.
-    std::vector<QRect> startWithPhotos(size_t count, const Photo* photos = kPhotos) {
+    // (of that size in pixels) opened into the strip; their thumbnails'
+    // places, in order.
+    std::vector<QRect> startWithPhotos(size_t count, const Photo* photos = kPhotos, int width = 600,
+                                       int height = 400) {
         program_ = startAnswered("program");
         findParts();
         // Each photograph through its own Open dialog.
@@ -93,8 +95,9 @@ protected:
             EXPECT_TRUE(keys({"ctrl+o"}, true));
             EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s))
                 << "no file dialog";
-            EXPECT_TRUE(
-                type("\"" + flatJpeg(photo.name, photo.r, photo.g, photo.b).string() + "\""));
+            EXPECT_TRUE(type(
+                "\"" + flatJpeg(photo.name, photo.r, photo.g, photo.b, width, height).string() +
+                "\""));
             EXPECT_TRUE(acceptTypedFile(before));
             EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
         }
@@ -848,6 +851,98 @@ TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePr
     for (const size_t i : both) {
         EXPECT_GT(level(*brighterPage, printed[i]), level(*plainPage, printed[i]) + 8)
             << kPhotos[i].name << " is not brighter on the printed page";
+    }
+    quit();
+}
+
+// Two square photographs on the page layout category's page of two, fitted
+// inside their wide slots; both selected (a press on one, a Shift press on
+// the other), the floating menu's Fit inside switched off: both fill their
+// slots, in the preview and on the printed page, and the switch opens no
+// window (an Open dialog would take the keys that follow). Ctrl+Z fits them
+// inside again and Ctrl+Shift+Z fills them once more.
+TEST_F(PageEditingTest, FitInsideSwitchedOffForTwoSelectedSlotsFillsBothAndOpensNoWindow) {
+    static constexpr Photo kSquares[] = {{"green-square", 30, 170, 60},
+                                         {"blue-square", 20, 40, 230}};
+    const std::vector<QRect> thumbnails = startWithPhotos(2, kSquares, 400, 400);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(choosePageLayoutCategory());
+    for (const QRect& thumbnail : thumbnails) {
+        ASSERT_TRUE(plus(thumbnail));
+    }
+    // Each photograph's box on the page, while both show.
+    const auto boxes = [&](const std::string& name) {
+        const QImage shot = screen(name);
+        std::array<QRect, 2> found;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const auto place = photoOnPage(shot, kSquares[i]);
+            if (!place) {
+                return std::optional<std::array<QRect, 2>>();
+            }
+            found[i] = *place;
+        }
+        return std::optional(found);
+    };
+    // Fitted inside, a square photograph draws square; filling a wide slot,
+    // it draws as wide as the slot.
+    const auto wide = [](const QRect& box) { return box.width() > box.height() * 5 / 4; };
+    const auto square = [](const QRect& box) {
+        return std::abs(box.width() - box.height()) <= box.height() / 10;
+    };
+    const auto bothAre = [&](const std::function<bool(const QRect&)>& shape,
+                             const std::string& name) {
+        return waitUntil(
+            [&] {
+                const auto found = boxes(name);
+                return found && shape((*found)[0]) && shape((*found)[1]);
+            },
+            30s);
+    };
+    ASSERT_TRUE(bothAre(square, "inscribe-placed")) << "the photographs are not fitted inside";
+    const auto places = boxes("inscribe-places");
+    ASSERT_TRUE(places);
+
+    ASSERT_TRUE(select((*places)[0]));
+    ASSERT_TRUE(moveTo((*places)[1].center().x(), (*places)[1].center().y()));
+    ASSERT_TRUE(tool({"xdotool", "keydown", "shift", "click", "1", "keyup", "shift"}));
+    // Trim is for one slot: disabled once both are selected.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto trim = controls("push button", "Trim", "^Marquetta$");
+            return !trim.empty() && !trim.front().is("enabled");
+        },
+        30s))
+        << "the second slot did not join the selection";
+    const auto fitInside = waitControl("check box", "Fit inside", "^Marquetta$");
+    ASSERT_TRUE(fitInside);
+    ASSERT_TRUE(fitInside->is("checked"));
+    const std::vector<std::string> before = windows();
+    ASSERT_TRUE(click(fitInside->rect.centerX(), fitInside->rect.centerY()));
+    EXPECT_TRUE(bothAre(wide, "inscribe-off")) << "Fit inside switched off filled no slot";
+    EXPECT_EQ(windows(), before) << "switching Fit inside opened a window";
+
+    ASSERT_TRUE(keys({"ctrl+z"}, true));
+    EXPECT_TRUE(bothAre(square, "inscribe-undone")) << "Ctrl+Z did not fit them inside again";
+    ASSERT_TRUE(keys({"ctrl+shift+z"}, true));
+    EXPECT_TRUE(bothAre(wide, "inscribe-redone")) << "Ctrl+Shift+Z did not fill them again";
+
+    const auto page = printPage(1, "inscribe-off");
+    ASSERT_TRUE(page) << "the print sent no job";
+    for (size_t i = 0; i < 2; ++i) {
+        const Photo& photo = kSquares[i];
+        const Photo& other = kSquares[1 - i];
+        const auto distance = [](QRgb p, const Photo& of) {
+            return std::abs(qRed(p) - of.r) + std::abs(qGreen(p) - of.g) +
+                   std::abs(qBlue(p) - of.b);
+        };
+        const auto printed = blob(*page, page->rect(), 30, 30, [&](QRgb p) {
+            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
+                   distance(p, photo) < distance(p, other);
+        });
+        ASSERT_TRUE(printed) << photo.name << " not on the printed page";
+        EXPECT_TRUE(wide(*printed))
+            << photo.name << " does not fill its slot on the printed page: " << printed->width()
+            << "x" << printed->height();
     }
     quit();
 }
