@@ -183,8 +183,10 @@ TEST_F(FloatingMenuController, ActionsFollowTheirEnabledStatesAndTheRestGoesToTh
         return true;
     });
     EXPECT_TRUE(controller_->performAction("rotate"));
+    // The add-image-slot button opens a photo into the slot: the menu's own
+    // command, not the window's new empty slot.
     static_cast<QAbstractButton*>(outlet("addImageSlotButton"))->click();
-    EXPECT_EQ(handedOn, (std::vector<std::string>{"createImageSlot"}));
+    EXPECT_TRUE(handedOn.empty()) << handedOn.front();
 
     // Without a view model the validated actions are off and nothing is sent.
     controller_->setRepresentedObject(nullptr);
@@ -318,7 +320,7 @@ TEST(FloatingMenuLook, TheAddButtonDrawsItsTitleLegiblyOnTheMenu) {
         return top < 0 ? 0 : bottom - top + 1;
     };
     const int letters = add->fontMetrics().capHeight();
-    EXPECT_GE(titleRows(add), letters) << "the Add Slot title does not stand out";
+    EXPECT_GE(titleRows(add), letters) << "the Open Image title does not stand out";
     EXPECT_GE(titleRows(trimming), letters);
     // Its face is not the menu's: the button shows as one.
     const QPoint inside = add->mapTo(view, QPoint(3, add->height() / 2));

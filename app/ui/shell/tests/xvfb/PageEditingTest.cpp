@@ -947,6 +947,45 @@ TEST_F(PageEditingTest, FitInsideSwitchedOffForTwoSelectedSlotsFillsBothAndOpens
     quit();
 }
 
+// One photograph placed on the one-image page, its slot pressed: the
+// floating menu's Open Image… opens the Open dialog, and the file chosen
+// there takes the slot's place of the one before, in the preview and on the
+// printed page; the strip holds both.
+TEST_F(PageEditingTest, OpenImageOnTheFloatingMenuPutsTheChosenFileIntoTheSelectedSlot) {
+    const std::vector<QRect> thumbnails = startWithPhotos(1);
+    ASSERT_FALSE(HasFailure());
+    const Photo& green = kPhotos[0];
+    const Photo& blue = kPhotos[1];
+    std::optional<QRect> placed;
+    ASSERT_TRUE(plus(thumbnails[0]) && waitPhoto(green, true, "open-image-placed", &placed));
+    ASSERT_TRUE(select(*placed));
+    const auto open = waitControl("push button", "Open Image…", "^Marquetta$");
+    ASSERT_TRUE(open) << "the floating menu shows no Open Image…";
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(click(open->rect.centerX(), open->rect.centerY()));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no Open dialog";
+    ASSERT_TRUE(type("\"" + flatJpeg(blue.name, blue.r, blue.g, blue.b).string() + "\""));
+    ASSERT_TRUE(acceptTypedFile(before));
+    EXPECT_TRUE(waitPhoto(blue, true, "open-image-opened")) << "the chosen file is not on the page";
+    EXPECT_TRUE(waitPhoto(green, false, "open-image-replaced")) << "the slot kept its photograph";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("open-image-strip");
+            return blob(shot, strip_, 30, 30, [&](QRgb p) { return near(p, green); }) &&
+                   blob(shot, strip_, 30, 30, [&](QRgb p) { return near(p, blue); });
+        },
+        30s))
+        << "the strip does not hold both photographs";
+
+    const auto page = printPage(1, "open-image");
+    ASSERT_TRUE(page) << "the print sent no job";
+    EXPECT_TRUE(blob(*page, page->rect(), 30, 30, [&](QRgb p) { return near(p, blue); }))
+        << "the chosen file is not on the printed page";
+    EXPECT_FALSE(blob(*page, page->rect(), 30, 30, [&](QRgb p) { return near(p, green); }))
+        << "the photograph it replaced printed";
+    quit();
+}
+
 // A mid-tone photograph's Pattern Print at the Large step, opened from the
 // colour panel's button and the step chosen from its pop-up with the
 // pointer: on the screen, each cell around the centre differs from it by a

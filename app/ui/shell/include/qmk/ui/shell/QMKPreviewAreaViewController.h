@@ -13,8 +13,7 @@
 // to acceptDrop the same way, and one the view model takes (effects not 0)
 // makes the area's view the window's focus. A drag of none of the
 // registered types is refused without asking. An action the floating menu
-// lacks (its add-image-slot button's "createImageSlot") goes to the next
-// responder the main window sets. Main thread only.
+// lacks goes to the next responder the main window sets. Main thread only.
 #pragma once
 
 #include "qmk/ui/shell/QMKPreviewAreaViewControllerBase.h"

@@ -12,8 +12,8 @@
 // model-to-view transform (setTransform) goes on to the view model.
 // followPreviewArea binds both to a preview area's view model
 // ("menuController.leftClickMenu", "affine_MtoV"), as the canvas's host does.
-// An action the menu lacks (the add-image-slot button's "createImageSlot")
-// goes to the next responder, set by whoever embeds the menu.
+// An action the menu lacks goes to the next responder, set by whoever
+// embeds the menu.
 // Main thread only.
 #pragma once
 
