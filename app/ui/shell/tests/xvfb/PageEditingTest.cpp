@@ -822,7 +822,7 @@ TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePr
     const auto panel = inSettingsPanel();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(wheelDown(panel->first, panel->second, 60));
-    EXPECT_TRUE(waitControl("label", "Applies to every photo on the page.", "^Marquetta$"))
+    EXPECT_TRUE(waitControl("label", "Applies to every photo on every page.", "^Marquetta$"))
         << "the panel does not say where its corrections apply";
     // The slider's handle sits at its middle (0): a press there takes the
     // focus and leaves the value; Page Up twice raises it.
