@@ -95,8 +95,10 @@ TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndAR
     ASSERT_TRUE(waitControl("push button", "OK", "Custom Paper Sizes"));
     const auto inDialog = unnamedIn("Custom Paper Sizes");
     EXPECT_TRUE(inDialog.empty()) << "without a name in the dialog:" << listed(inDialog);
-    ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitGone("^Custom Paper Sizes$", 30s));
+    const auto closeByEscape = [&](const std::string& title) {
+        return keys({"Escape"}) && waitGone("^" + title + "$", 30s);
+    };
+    ASSERT_TRUE(closeByEscape("Custom Paper Sizes"));
 
     // The preferences' colour page and the print history: no two buttons in
     // sight read alike (each "Choose…" says whose profile it chooses, each
@@ -107,15 +109,13 @@ TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndAR
     ASSERT_TRUE(waitControl("push button", "RAW development Choose…", "Preferences"));
     const auto inPreferences = alikeIn("Preferences");
     EXPECT_TRUE(inPreferences.empty()) << "read alike in the preferences:" << listed(inPreferences);
-    ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitGone("^Preferences$", 30s));
+    ASSERT_TRUE(closeByEscape("Preferences"));
     ASSERT_TRUE(clickControl("menu item", "Printer", "Marquetta"));
     ASSERT_TRUE(clickControl("menu item", "Print History…", "Marquetta"));
     ASSERT_TRUE(waitControl("push button", "Favorites Delete", "Print History and Favorites"));
     const auto inHistory = alikeIn("Print History and Favorites");
     EXPECT_TRUE(inHistory.empty()) << "read alike in the print history:" << listed(inHistory);
-    ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitGone("^Print History and Favorites$", 30s));
+    ASSERT_TRUE(closeByEscape("Print History and Favorites"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

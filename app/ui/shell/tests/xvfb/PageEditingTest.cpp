@@ -68,6 +68,19 @@ protected:
     }
     // Waits until the photograph shows on the page (or, with `shown`
     // false, until it no longer does).
+    // A photograph's box on a printed page beside another's: the pixels
+    // nearer its colour than the other's, away from the white paper.
+    static std::optional<QRect> printedBox(const QImage& page, const Photo& photo,
+                                           const Photo& other) {
+        const auto distance = [](QRgb p, const Photo& of) {
+            return std::abs(qRed(p) - of.r) + std::abs(qGreen(p) - of.g) +
+                   std::abs(qBlue(p) - of.b);
+        };
+        return blob(page, page.rect(), 30, 30, [&](QRgb p) {
+            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
+                   distance(p, photo) < distance(p, other);
+        });
+    }
     bool waitPhoto(const Photo& photo, bool shown, const std::string& name,
                    std::optional<QRect>* place = nullptr) {
         return waitUntil(
@@ -704,14 +717,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         for (const size_t i : kept) {
             SCOPED_TRACE(kPhotos[i].name);
             const Photo& other = kPhotos[i == kept.front() ? kept.back() : kept.front()];
-            const auto distance = [](QRgb p, const Photo& photo) {
-                return std::abs(qRed(p) - photo.r) + std::abs(qGreen(p) - photo.g) +
-                       std::abs(qBlue(p) - photo.b);
-            };
-            const auto printed = blob(*page, page->rect(), 30, 30, [&](QRgb p) {
-                return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
-                       distance(p, kPhotos[i]) < distance(p, other);
-            });
+            const auto printed = printedBox(*page, kPhotos[i], other);
             ASSERT_TRUE(printed) << "not on the printed page";
             // Both boxes as parts of their sheet, the printed one seen as
             // the preview holds the sheet.
@@ -804,15 +810,7 @@ TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePr
     std::array<QRect, 2> printed;
     for (const size_t i : both) {
         const Photo& photo = kPhotos[i];
-        const Photo& other = kPhotos[1 - i];
-        const auto distance = [](QRgb p, const Photo& of) {
-            return std::abs(qRed(p) - of.r) + std::abs(qGreen(p) - of.g) +
-                   std::abs(qBlue(p) - of.b);
-        };
-        const auto found = blob(*plainPage, plainPage->rect(), 30, 30, [&](QRgb p) {
-            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
-                   distance(p, photo) < distance(p, other);
-        });
+        const auto found = printedBox(*plainPage, photo, kPhotos[1 - i]);
         ASSERT_TRUE(found) << photo.name << " not on the printed page";
         printed[i] = *found;
     }
@@ -930,15 +928,7 @@ TEST_F(PageEditingTest, FitInsideSwitchedOffForTwoSelectedSlotsFillsBothAndOpens
     ASSERT_TRUE(page) << "the print sent no job";
     for (size_t i = 0; i < 2; ++i) {
         const Photo& photo = kSquares[i];
-        const Photo& other = kSquares[1 - i];
-        const auto distance = [](QRgb p, const Photo& of) {
-            return std::abs(qRed(p) - of.r) + std::abs(qGreen(p) - of.g) +
-                   std::abs(qBlue(p) - of.b);
-        };
-        const auto printed = blob(*page, page->rect(), 30, 30, [&](QRgb p) {
-            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
-                   distance(p, photo) < distance(p, other);
-        });
+        const auto printed = printedBox(*page, photo, kSquares[1 - i]);
         ASSERT_TRUE(printed) << photo.name << " not on the printed page";
         EXPECT_TRUE(wide(*printed))
             << photo.name << " does not fill its slot on the printed page: " << printed->width()
