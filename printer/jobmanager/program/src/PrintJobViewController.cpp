@@ -68,6 +68,9 @@ PrintJobViewController::PrintJobViewController(PrintJobModel& model, QWidget* pa
     printJobDataSource_->setup(printJobTableView_);
     connect(printJobTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { tableViewSelectionDidChange(); });
+    // A sort from the header reloads the rows without a model update; the
+    // selection and the buttons follow it as after a rebuild.
+    connect(printJobDataSource_, &QAbstractItemModel::modelReset, this, [this] { update(); });
     connect(remoteUIButton_, &QPushButton::clicked, this, [this] { launchRemoteUI(); });
     connect(suspendButton_, &QPushButton::clicked, this, [this] { suspendPrintJob(); });
     connect(resumeButton_, &QPushButton::clicked, this, [this] { resumePrintJob(); });
@@ -95,13 +98,23 @@ void PrintJobViewController::update() {
     }
     updating_ = true;
     statusTextField_->setText(QString::fromStdString(model_.statusText()));
-    // The reload keeps the selected row index, as long as there is such a row.
-    const long kept = selectedRow();
+    // The selection stays on the job the user chose, wherever the rebuild put
+    // its row; when the job has gone, nothing is selected, so that no command
+    // falls on the job that took its place.
     printJobDataSource_->reloadData();
-    if (kept >= 0 && kept < printJobDataSource_->rowCount()) {
-        printJobTableView_->selectRow(static_cast<int>(kept));
+    printJobTableView_->clearSelection();
+    const auto& rows = model_.printJobs();
+    for (std::size_t i = 0; selectedJob_ && i < rows.size(); ++i) {
+        if (rows[i].jobId == selectedJob_->first &&
+            (rows[i].status == PrintJob::NotPrinted) == selectedJob_->second) {
+            printJobTableView_->selectRow(static_cast<int>(i));
+            break;
+        }
     }
     const long row = selectedRow();
+    if (row < 0) {
+        selectedJob_.reset();
+    }
     dp::ExecutableJobFunctionState state;
     model_.getExecutableJobFunctionState(row, &state);
     suspendButtonEnabled_ = state.canSuspend;
@@ -120,6 +133,17 @@ void PrintJobViewController::printJobModelDidUpdate(PrintJobModel&) {
 }
 
 void PrintJobViewController::tableViewSelectionDidChange() {
+    if (updating_) {
+        return; // the reload's own selection change
+    }
+    // The user's choice, among the rows shown now.
+    const long row = selectedRow();
+    if (row >= 0 && static_cast<std::size_t>(row) < model_.printJobs().size()) {
+        const PrintJob& job = model_.printJobs()[static_cast<std::size_t>(row)];
+        selectedJob_.emplace(job.jobId, job.status == PrintJob::NotPrinted);
+    } else {
+        selectedJob_.reset();
+    }
     update();
 }
 

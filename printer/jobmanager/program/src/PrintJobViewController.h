@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -68,5 +69,8 @@ private:
     bool cancelButtonEnabled_ = false;
     bool remoteUIButtonEnabled_ = false;
     bool updating_ = false;
+    // The selected job: its folder and whether its row is one found not
+    // printed (such a row keeps the folder of a job gone from the list).
+    std::optional<std::pair<std::string, bool>> selectedJob_;
     Alert alert_;
 };

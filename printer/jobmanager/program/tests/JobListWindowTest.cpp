@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -206,6 +207,68 @@ TEST_F(JobListWindowTest, AHeaderClickSortsAndTheNextRebuildRestoresFolderOrder)
     list({{home_.string() + "/4", listedJob("four", Status::WAITING, 1)}});
     EXPECT_EQ(cell(0, 0) + " " + cell(1, 0) + " " + cell(2, 0) + " " + cell(3, 0),
               "one two three four");
+}
+
+// The selection stays on the job the user chose while rows come, go and
+// are sorted: when the sent job above a suspended one leaves the list, the
+// suspended job moving up is not selected in its place (a Delete pressed then
+// would have deleted it), and a job selected elsewhere keeps its selection.
+TEST_F(JobListWindowTest, TheSelectionFollowsItsJobAndEndsWhenTheJobLeaves) {
+    const std::string folder = home_.string();
+    const auto selectedName = [this]() -> std::string {
+        const QModelIndexList rows = view_->printJobTableView()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? "" : cell(rows.front().row(), 0);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string selected; // the selected row's document, "" for none
+        std::array<bool, 4> buttons;
+    };
+    const std::vector<Step> steps = {
+        {"the sending job selected", [this] { select(0); }, "sending", {false, false, true, true}},
+        {"the sending job sent and gone",
+         [&] {
+             jobs_.erase(folder + "/2");
+             model_.updatePrintJobInfos(jobs_);
+         },
+         "",
+         {false, false, false, false}},
+        {"the suspended job selected",
+         [this] { select(0); },
+         "suspended",
+         {false, true, true, true}},
+        {"a job whose row comes first",
+         [&] {
+             list({{folder + "/1", listedJob("first", Status::WAITING, 9)}});
+         },
+         "suspended",
+         {false, true, true, true}},
+        {"sorted by the page count, fewest first",
+         [this] {
+             view_->printJobTableView()->horizontalHeader()->setSortIndicator(2,
+                                                                              Qt::AscendingOrder);
+         },
+         "suspended",
+         {false, true, true, true}},
+        {"the suspended job deleted elsewhere",
+         [&] {
+             jobs_.erase(folder + "/3");
+             model_.updatePrintJobInfos(jobs_);
+         },
+         "",
+         {false, false, false, false}},
+    };
+    list({{folder + "/2", listedJob("sending", Status::SENDING, 1)},
+          {folder + "/3", listedJob("suspended", Status::SUSPENDED, 2)}});
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(selectedName(), step.selected) << step.what;
+        EXPECT_EQ(buttons(), step.buttons) << step.what;
+    }
+    // Delete with nothing selected deletes nothing.
+    view_->cancelButton()->click();
+    EXPECT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
 }
 
 TEST_F(JobListWindowTest, RowsLeaveOutCanceledAndIncompleteJobsAndShowTheirCells) {
