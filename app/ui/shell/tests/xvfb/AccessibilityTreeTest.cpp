@@ -67,6 +67,19 @@ protected:
         }
         return alike;
     }
+    // The roles the windows of that title read as, each window's own object
+    // being the one that fills it and is named by its title.
+    std::vector<std::string> windowRoles(const std::string& title) {
+        std::vector<std::string> roles;
+        for (const auto& control : accessibleTree(title)) {
+            if (control.window == title && control.name == title && control.rect.width > 0 &&
+                control.rect == control.windowRect) {
+                roles.push_back(control.role);
+            }
+        }
+        std::sort(roles.begin(), roles.end());
+        return roles;
+    }
     static std::string listed(const std::vector<std::string>& lines) {
         std::string all;
         for (const std::string& line : lines) {
@@ -185,6 +198,62 @@ TEST_F(AccessibilityTreeTest, NoButtonIsNamedByItsGlyphAndTheInfoLineIsNamed) {
         << "nothing has the focus after a click on the page";
     EXPECT_EQ(focused->name, "Preview") << "the focus after a click on the page is a "
                                         << focused->role << " named \"" << focused->name << "\"";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// Every window reads as a window named by its title: the privacy policy,
+// the preferences and the program's other dialogs as dialogs, the main
+// window and the print job manager's as frames, each window of plain
+// widgets as the toolkit's own dialogs do, its keys still its own (Escape
+// closes the preferences, Return answers the privacy policy).
+TEST_F(AccessibilityTreeTest, EveryWindowReadsAsADialogOrAFrameNamedByItsTitle) {
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    const std::vector<std::string> policyAndMain = {"dialog", "frame"};
+    std::vector<std::string> roles;
+    EXPECT_TRUE(waitUntil([&] { return (roles = windowRoles("Marquetta")) == policyAndMain; }, 30s))
+        << "the privacy policy and the main window read as" << listed(roles);
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+
+    const struct {
+        const char* title;
+        std::vector<std::pair<std::string, std::string>> opening; // role, name in the main window
+        const char* role;
+    } kWindows[] = {
+        {"Preferences", {{"menu item", "File"}, {"menu item", "Preferences…"}}, "dialog"},
+        {"Custom Paper Sizes", {{"push button", "Custom Paper Sizes"}}, "dialog"},
+        {"Print Quality", {{"push button", "Print Quality"}}, "dialog"},
+    };
+    for (const auto& window : kWindows) {
+        SCOPED_TRACE(window.title);
+        for (const auto& [role, name] : window.opening) {
+            ASSERT_TRUE(clickControl(role, name, "Marquetta"));
+        }
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return (roles = windowRoles(window.title)) == std::vector<std::string>{window.role};
+            },
+            30s))
+            << "it reads as" << listed(roles);
+        ASSERT_TRUE(keys({"Escape"}));
+        ASSERT_TRUE(waitGone("^" + std::string(window.title) + "$", 30s));
+    }
+
+    // The job manager from the application's menu (its second item).
+    ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(clickControlOpening("menu item", "Marquetta", "^Marquetta$")) << "no menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return (roles = windowRoles("Print Job Manager")) == std::vector<std::string>{"frame"};
+        },
+        60s))
+        << "the job manager's window reads as" << listed(roles);
+    ASSERT_TRUE(focus(true));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
