@@ -1,5 +1,7 @@
 #include "DialogWidgets.h"
 
+#include "ValueLabelAccessible.h"
+
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -346,6 +348,7 @@ void DialogWidgets::arrowsOnly(QAbstractSpinBox* stepper) {
 
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
     QLabel* shown = namedDialogWidget<MQTTextLabel>(parent, name);
+    shown->setProperty(ValueLabelAccessible::kProperty, true);
     WidgetBinding::bind(shown, DialogBound::Text, keyPath);
     return shown;
 }

@@ -9,6 +9,7 @@
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <algorithm>
 #include <cctype>
@@ -254,6 +255,54 @@ TEST_F(AccessibilityTreeTest, EveryWindowReadsAsADialogOrAFrameNamedByItsTitle) 
         60s))
         << "the job manager's window reads as" << listed(roles);
     ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The preferences' colour page: a profile's label that shows nothing reads
+// nothing (not the title of the group around it, "Display color matching",
+// as if it were the group); with a display profile chosen for the RAW
+// development it reads the profile's file name, as it shows it.
+TEST_F(AccessibilityTreeTest, AProfileLabelReadsTheProfileItShowsAndNothingWithoutOne) {
+    const std::filesystem::path profile = home_ / "StudioDisplay.icc";
+    cmsHPROFILE sRGB = cmsCreate_sRGBProfile();
+    ASSERT_NE(sRGB, nullptr);
+    ASSERT_TRUE(cmsSaveProfileToFile(sRGB, profile.c_str()));
+    cmsCloseProfile(sRGB);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(clickControl("menu item", "File", "Marquetta"));
+    ASSERT_TRUE(clickControl("menu item", "Preferences…", "Marquetta"));
+    ASSERT_TRUE(clickControl("page tab", "Display and Color", "Preferences"));
+    ASSERT_TRUE(waitControl("push button", "RAW development Choose…", "Preferences"));
+    const auto labelsNamed = [&](const std::string& name) {
+        std::vector<std::string> found;
+        for (const auto& control : accessibleTree("Preferences")) {
+            if (control.role == "label" && control.name == name) {
+                found.push_back(std::to_string(control.rect.x) + "," +
+                                std::to_string(control.rect.y));
+            }
+        }
+        return found;
+    };
+    const auto asGroup = labelsNamed("Display color matching");
+    EXPECT_TRUE(asGroup.empty()) << "labels read as their group's title at:" << listed(asGroup);
+
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(clickControlOpening("combo box", "RAW development:", "Preferences"));
+    ASSERT_TRUE(clickControl("list item", "Monitor Profile"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(profile.string()));
+    ASSERT_TRUE(acceptTypedFile(before));
+    const auto choose = waitControl("push button", "RAW development Choose…", "Preferences");
+    ASSERT_TRUE(choose);
+    std::vector<std::string> named;
+    ASSERT_TRUE(waitUntil([&] { return !(named = labelsNamed("StudioDisplay.icc")).empty(); }, 30s))
+        << "no label reads the profile chosen";
+    ASSERT_EQ(named.size(), 1u) << listed(named);
+    EXPECT_TRUE(labelsNamed("Display color matching").empty());
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Preferences$", 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
