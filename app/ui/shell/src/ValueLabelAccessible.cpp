@@ -34,8 +34,9 @@ public:
 QAccessibleInterface* valueLabelInterface(const QString& className, QObject* object) {
     static_cast<void>(className);
     auto* label = qobject_cast<QLabel*>(object);
-    return label && label->property(ValueLabelAccessible::kProperty).toBool() ? new ValueLabel(label)
-                                                                               : nullptr;
+    return label && label->property(ValueLabelAccessible::kProperty).toBool()
+               ? new ValueLabel(label)
+               : nullptr;
 }
 
 } // namespace

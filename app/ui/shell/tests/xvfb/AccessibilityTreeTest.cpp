@@ -307,4 +307,57 @@ TEST_F(AccessibilityTreeTest, AProfileLabelReadsTheProfileItShowsAndNothingWitho
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// The Print Quality window: the levels the printer offers read as enabled,
+// those it does not (the emulator's levels 4 and 5, greyed) as disabled, and
+// a click on one of them leaves the level chosen where it was.
+TEST_F(AccessibilityTreeTest, ThePrintQualityLevelsThePrinterDoesNotOfferReadAsDisabled) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(clickControl("push button", "Print Quality", "Marquetta"));
+    ASSERT_TRUE(waitControl("table", "Choose the print quality:", "Print Quality"));
+    const auto cells = [&] {
+        std::map<std::string, qmk::testing::AccessibleControl> byName;
+        for (const auto& control : accessibleTree("Print Quality")) {
+            if (control.role == "table cell") {
+                byName.emplace(control.name, control);
+            }
+        }
+        return byName;
+    };
+    std::map<std::string, qmk::testing::AccessibleControl> shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown = cells()).size() >= 10; }, 30s))
+        << "the table shows " << shown.size() << " cells";
+    const struct {
+        const char* cell;
+        bool offered;
+    } kLevels[] = {{"1", true},  {"Highest", true},          {"3", true},
+                   {"4", false}, {"Quality Level 4", false}, {"5", false}};
+    for (const auto& level : kLevels) {
+        ASSERT_EQ(shown.count(level.cell), 1u) << "no cell " << level.cell;
+        EXPECT_EQ(shown.at(level.cell).is("enabled"), level.offered)
+            << level.cell << " reads as " << shown.at(level.cell).states;
+    }
+    std::string chosen;
+    for (const auto& [name, control] : shown) {
+        if (control.is("selected")) {
+            chosen += name + " ";
+        }
+    }
+    ASSERT_FALSE(chosen.empty()) << "no level chosen";
+    const auto& fourth = shown.at("Quality Level 4");
+    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
+    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
+    std::string after;
+    for (const auto& [name, control] : cells()) {
+        if (control.is("selected")) {
+            after += name + " ";
+        }
+    }
+    EXPECT_EQ(after, chosen) << "a click on a level not offered changed the choice";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Print Quality$", 30s));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 } // namespace accessibility_tree
