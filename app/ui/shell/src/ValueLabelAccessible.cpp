@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -28,6 +29,16 @@ public:
         QTextDocument document;
         document.setHtml(label->text());
         return document.toPlainText();
+    }
+    // Not labelled by the group around it either: that is not what it shows.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        all.removeIf([](const std::pair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+            return (relation.second & QAccessible::Label) && relation.first &&
+                   qobject_cast<QGroupBox*>(relation.first->object());
+        });
+        return all;
     }
 };
 

@@ -1,7 +1,7 @@
 // What a screen reader is told of a label that shows a value of its window
 // (a profile's file name, a size): the text it shows, and nothing while it
 // shows none. The toolkit's own labels read the title of the group around
-// them when empty, as if they were the group. Such a label carries the
+// them when empty, as if they were the group, and are labelled by it. Such a label carries the
 // dynamic property kProperty. Installed once, after the application is
 // made; main thread only.
 #pragma once

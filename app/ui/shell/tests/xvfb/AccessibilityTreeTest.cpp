@@ -261,8 +261,9 @@ TEST_F(AccessibilityTreeTest, EveryWindowReadsAsADialogOrAFrameNamedByItsTitle) 
 
 // The preferences' colour page: a profile's label that shows nothing reads
 // nothing (not the title of the group around it, "Display color matching",
-// as if it were the group); with a display profile chosen for the RAW
-// development it reads the profile's file name, as it shows it.
+// as if it were the group, nor is it labelled by it); with a display
+// profile chosen for the RAW development it reads the profile's file name,
+// as it shows it.
 TEST_F(AccessibilityTreeTest, AProfileLabelReadsTheProfileItShowsAndNothingWithoutOne) {
     const std::filesystem::path profile = home_ / "StudioDisplay.icc";
     cmsHPROFILE sRGB = cmsCreate_sRGBProfile();
@@ -275,10 +276,14 @@ TEST_F(AccessibilityTreeTest, AProfileLabelReadsTheProfileItShowsAndNothingWitho
     ASSERT_TRUE(clickControl("menu item", "Preferences…", "Marquetta"));
     ASSERT_TRUE(clickControl("page tab", "Display and Color", "Preferences"));
     ASSERT_TRUE(waitControl("push button", "RAW development Choose…", "Preferences"));
+    // The labels that read as that name, or as labelled by it where they
+    // read nothing or the profile.
     const auto labelsNamed = [&](const std::string& name) {
         std::vector<std::string> found;
         for (const auto& control : accessibleTree("Preferences")) {
-            if (control.role == "label" && control.name == name) {
+            const bool value = control.name.empty() || control.name == "StudioDisplay.icc";
+            if (control.role == "label" &&
+                (control.name == name || (value && control.label == name))) {
                 found.push_back(std::to_string(control.rect.x) + "," +
                                 std::to_string(control.rect.y));
             }
