@@ -2,7 +2,9 @@
 // the Qt application with the main loop's wake-up, the stop signals through
 // a pipe, the delegate's launch and the main loop.
 #include "qmk/ui/shell/ApplicationEntry.h"
+#include "ValueLabelAccessible.h"
 #include "ViewModelRowsAccessible.h"
+#include "WindowAccessible.h"
 #include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/image/ColorProfileUtils.h"
@@ -89,6 +91,10 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
     QApplication::setQuitOnLastWindowClosed(false);
     // The rows of the program's lists are read with their states.
     qmk::ui::ViewModelRowsAccessible::install();
+    // Its windows of plain widgets read as the dialogs they are.
+    qmk::ui::WindowAccessible::install();
+    // A label that shows a value reads it, and nothing while it shows none.
+    qmk::ui::ValueLabelAccessible::install();
     // fontconfig's files are read beside the start-up steps and the model's
     // set-up; the first text measured waits for them. Then, on the same
     // thread, the toolkit's font database is filled while the model is set

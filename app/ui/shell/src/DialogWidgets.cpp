@@ -1,5 +1,8 @@
 #include "DialogWidgets.h"
 
+#include "ValueLabelAccessible.h"
+#include "ViewModelRowsAccessible.h"
+
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -152,18 +155,41 @@ void remeasureColumns(QHeaderView* header) {
 // What a screen reader reads of a table's cell: the text its own control
 // shows (the table reads its items, not the controls over them). Only the
 // item's spoken text is set, so nothing is drawn under the control.
-void tellCellText(QTableWidget* table, int row, int column, const QString& text) {
+// The item under a cell's control, made where the cell has none yet; none
+// outside the table.
+QTableWidgetItem* cellItem(QTableWidget* table, int row, int column) {
     if (!table || row < 0 || row >= table->rowCount() || column < 0 ||
         column >= table->columnCount()) {
-        return;
+        return nullptr;
     }
     QTableWidgetItem* item = table->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
         table->setItem(row, column, item);
     }
-    if (item->data(Qt::AccessibleTextRole).toString() != text) {
+    return item;
+}
+
+void tellCellText(QTableWidget* table, int row, int column, const QString& text) {
+    QTableWidgetItem* item = cellItem(table, row, column);
+    if (item && item->data(Qt::AccessibleTextRole).toString() != text) {
         item->setData(Qt::AccessibleTextRole, text);
+    }
+}
+
+// A cell whose row refuses it (a level the printer does not offer): its
+// control greyed, and its item neither chosen by a click or an arrow key
+// nor read as enabled.
+void offerCell(QTableWidget* table, int row, int column, QWidget* cell, bool offered) {
+    cell->setEnabled(offered);
+    QTableWidgetItem* item = cellItem(table, row, column);
+    if (!item) {
+        return;
+    }
+    constexpr Qt::ItemFlags kChoosable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Qt::ItemFlags flags = offered ? item->flags() | kChoosable : item->flags() & ~kChoosable;
+    if (flags != item->flags()) {
+        item->setFlags(flags);
     }
 }
 
@@ -260,7 +286,12 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     }
     layout->addStretch();
     if (column.enabledKey) {
-        WidgetBinding::bind(cell, DialogBound::Enabled, column.enabledKey);
+        const QPointer<QTableWidget> table = qobject_cast<QTableWidget*>(parent);
+        WidgetBinding::bindWith(cell, column.enabledKey,
+                                [table, position, at](QWidget* widget, const std::any& value) {
+                                    const bool* flag = std::any_cast<bool>(&value);
+                                    offerCell(table, position - 1, at, widget, flag && *flag);
+                                });
     }
     for (WidgetBinding* binding : WidgetBinding::bindingsIn(cell)) {
         binding->setRoot(row);
@@ -346,6 +377,7 @@ void DialogWidgets::arrowsOnly(QAbstractSpinBox* stepper) {
 
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
     QLabel* shown = namedDialogWidget<MQTTextLabel>(parent, name);
+    shown->setProperty(ValueLabelAccessible::kProperty, true);
     WidgetBinding::bind(shown, DialogBound::Text, keyPath);
     return shown;
 }
@@ -967,6 +999,11 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
                                             const char* indexPath) {
     auto* table = namedDialogWidget<QTableWidget>(parent, name);
     const std::vector<TableColumn> shownColumns(columns.begin(), columns.end());
+    // Rows that can be refused read their states (a refused one disabled).
+    if (std::any_of(shownColumns.begin(), shownColumns.end(),
+                    [](const TableColumn& column) { return column.enabledKey != nullptr; })) {
+        ViewModelRowsAccessible::markRowStates(table);
+    }
     table->setColumnCount(static_cast<int>(shownColumns.size()));
     QStringList titles;
     for (const TableColumn& column : shownColumns) {

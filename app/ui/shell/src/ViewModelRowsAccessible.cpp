@@ -18,10 +18,14 @@
 namespace qmk::ui {
 namespace {
 
-// The table whose rows are view models, if the object is one.
+// The table whose rows are view models, or whose items tell their rows'
+// states, if the object is one.
 QTableView* rowsTable(QObject* object) {
     auto* table = qobject_cast<QTableView*>(object);
-    return table && dynamic_cast<ViewModelRowsTableModel*>(table->model()) ? table : nullptr;
+    return table && (dynamic_cast<ViewModelRowsTableModel*>(table->model()) ||
+                     table->property(ViewModelRowsAccessible::kRowStatesProperty).toBool())
+               ? table
+               : nullptr;
 }
 
 QWindow* windowOf(const QTableView* view) {
@@ -384,6 +388,19 @@ QAccessibleInterface* rowsTableInterface(const QString& className, QObject* obje
 
 void ViewModelRowsAccessible::install() {
     QAccessible::installFactory(&rowsTableInterface);
+}
+
+void ViewModelRowsAccessible::markRowStates(QTableView* table) {
+    table->setProperty(kRowStatesProperty, true);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The interface made before the mark is dropped: the next question
+    // makes the one of these tables.
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(table);
+    if (told && !dynamic_cast<RowsTable*>(told)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    }
 }
 
 } // namespace qmk::ui

@@ -117,6 +117,9 @@ template <class T> T* cellControl(QTableWidget& table, int row, int column) {
     return cell ? cell->findChild<T*>() : nullptr;
 }
 
+// The levels the printer offers can be chosen by a click or the arrow keys;
+// a level it does not offer is greyed and is chosen by neither (the arrows
+// pass over it), until the printer offers it.
 TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTheClickedRow) {
     QMKPrintQualityInfoViewModel::installCallbacks();
     QMKCustomPrintQualityWindowViewModelBase::installCallbacks();
@@ -124,6 +127,7 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     for (const char* name : {"Standard", "Fine", "Finest"}) {
         qualities.push_back(PrintQualityInfoPresentationModel::create());
         qualities.back()->setName(name);
+        qualities.back()->setIsEnabled(qualities.size() <= 2);
     }
     const auto window = CustomPrintQualityWindowPresentationModel::create(nullptr);
     window->setCustomPrintQualities(qualities);
@@ -143,10 +147,9 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
         ASSERT_TRUE(level && name);
         EXPECT_EQ(level->text(), QString::number(row + 1));
         EXPECT_EQ(name->text().toStdString(), qualities[static_cast<size_t>(row)]->getName());
-        EXPECT_FALSE(table->cellWidget(row, 1)->isEnabled()) << "no level is offered yet";
+        EXPECT_EQ(table->cellWidget(row, 1)->isEnabled(), row < 2)
+            << "only the first two levels are offered, row " << row;
     }
-    qualities[0]->setIsEnabled(true);
-    EXPECT_TRUE(table->cellWidget(0, 1)->isEnabled());
     EXPECT_EQ(table->currentRow(), 1) << "the opener's quality is selected";
 
     // A name changed on the quality shows in its row at once.
@@ -155,9 +158,14 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
 
     const QRect third = table->visualRect(table->model()->index(2, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1) << "a level not offered was taken";
+    qualities[2]->setIsEnabled(true);
+    EXPECT_TRUE(table->cellWidget(2, 1)->isEnabled());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
 
-    // The arrow keys move the choice, the focus in the list.
+    // The arrow keys move the choice, the focus in the list, over a level
+    // no longer offered.
     QApplication::setActiveWindow(table->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(table->window()));
     EXPECT_EQ(QApplication::focusWidget(), table) << "the click left the focus elsewhere";
@@ -168,6 +176,12 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 0);
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
+    qualities[1]->setIsEnabled(false);
+    EXPECT_FALSE(table->cellWidget(1, 1)->isEnabled());
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 0) << "the arrow stopped on level 2";
 }
 
 // A printer that names none of its levels: each row is named by the

@@ -9,6 +9,7 @@
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +67,19 @@ protected:
             }
         }
         return alike;
+    }
+    // The roles the windows of that title read as, each window's own object
+    // being the one that fills it and is named by its title.
+    std::vector<std::string> windowRoles(const std::string& title) {
+        std::vector<std::string> roles;
+        for (const auto& control : accessibleTree(title)) {
+            if (control.window == title && control.name == title && control.rect.width > 0 &&
+                control.rect == control.windowRect) {
+                roles.push_back(control.role);
+            }
+        }
+        std::sort(roles.begin(), roles.end());
+        return roles;
     }
     static std::string listed(const std::vector<std::string>& lines) {
         std::string all;
@@ -185,6 +199,168 @@ TEST_F(AccessibilityTreeTest, NoButtonIsNamedByItsGlyphAndTheInfoLineIsNamed) {
         << "nothing has the focus after a click on the page";
     EXPECT_EQ(focused->name, "Preview") << "the focus after a click on the page is a "
                                         << focused->role << " named \"" << focused->name << "\"";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// Every window reads as a window named by its title: the privacy policy,
+// the preferences and the program's other dialogs as dialogs, the main
+// window and the print job manager's as frames, each window of plain
+// widgets as the toolkit's own dialogs do, its keys still its own (Escape
+// closes the preferences, Return answers the privacy policy).
+TEST_F(AccessibilityTreeTest, EveryWindowReadsAsADialogOrAFrameNamedByItsTitle) {
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    const std::vector<std::string> policyAndMain = {"dialog", "frame"};
+    std::vector<std::string> roles;
+    EXPECT_TRUE(waitUntil([&] { return (roles = windowRoles("Marquetta")) == policyAndMain; }, 30s))
+        << "the privacy policy and the main window read as" << listed(roles);
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+
+    const struct {
+        const char* title;
+        std::vector<std::pair<std::string, std::string>> opening; // role, name in the main window
+        const char* role;
+    } kWindows[] = {
+        {"Preferences", {{"menu item", "File"}, {"menu item", "Preferences…"}}, "dialog"},
+        {"Custom Paper Sizes", {{"push button", "Custom Paper Sizes"}}, "dialog"},
+        {"Print Quality", {{"push button", "Print Quality"}}, "dialog"},
+    };
+    for (const auto& window : kWindows) {
+        SCOPED_TRACE(window.title);
+        for (const auto& [role, name] : window.opening) {
+            ASSERT_TRUE(clickControl(role, name, "Marquetta"));
+        }
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return (roles = windowRoles(window.title)) == std::vector<std::string>{window.role};
+            },
+            30s))
+            << "it reads as" << listed(roles);
+        ASSERT_TRUE(keys({"Escape"}));
+        ASSERT_TRUE(waitGone("^" + std::string(window.title) + "$", 30s));
+    }
+
+    // The job manager from the application's menu (its second item).
+    ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(clickControlOpening("menu item", "Marquetta", "^Marquetta$")) << "no menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return (roles = windowRoles("Print Job Manager")) == std::vector<std::string>{"frame"};
+        },
+        60s))
+        << "the job manager's window reads as" << listed(roles);
+    ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The preferences' colour page: a profile's label that shows nothing reads
+// nothing (not the title of the group around it, "Display color matching",
+// as if it were the group, nor is it labelled by it); with a display
+// profile chosen for the RAW development it reads the profile's file name,
+// as it shows it.
+TEST_F(AccessibilityTreeTest, AProfileLabelReadsTheProfileItShowsAndNothingWithoutOne) {
+    const std::filesystem::path profile = home_ / "StudioDisplay.icc";
+    cmsHPROFILE sRGB = cmsCreate_sRGBProfile();
+    ASSERT_NE(sRGB, nullptr);
+    ASSERT_TRUE(cmsSaveProfileToFile(sRGB, profile.c_str()));
+    cmsCloseProfile(sRGB);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(clickControl("menu item", "File", "Marquetta"));
+    ASSERT_TRUE(clickControl("menu item", "Preferences…", "Marquetta"));
+    ASSERT_TRUE(clickControl("page tab", "Display and Color", "Preferences"));
+    ASSERT_TRUE(waitControl("push button", "RAW development Choose…", "Preferences"));
+    // The labels that read as that name, or as labelled by it where they
+    // read nothing or the profile.
+    const auto labelsNamed = [&](const std::string& name) {
+        std::vector<std::string> found;
+        for (const auto& control : accessibleTree("Preferences")) {
+            const bool value = control.name.empty() || control.name == "StudioDisplay.icc";
+            if (control.role == "label" &&
+                (control.name == name || (value && control.label == name))) {
+                found.push_back(std::to_string(control.rect.x) + "," +
+                                std::to_string(control.rect.y));
+            }
+        }
+        return found;
+    };
+    const auto asGroup = labelsNamed("Display color matching");
+    EXPECT_TRUE(asGroup.empty()) << "labels read as their group's title at:" << listed(asGroup);
+
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(clickControlOpening("combo box", "RAW development:", "Preferences"));
+    ASSERT_TRUE(clickControl("list item", "Monitor Profile"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(profile.string()));
+    ASSERT_TRUE(acceptTypedFile(before));
+    const auto choose = waitControl("push button", "RAW development Choose…", "Preferences");
+    ASSERT_TRUE(choose);
+    std::vector<std::string> named;
+    ASSERT_TRUE(waitUntil([&] { return !(named = labelsNamed("StudioDisplay.icc")).empty(); }, 30s))
+        << "no label reads the profile chosen";
+    ASSERT_EQ(named.size(), 1u) << listed(named);
+    EXPECT_TRUE(labelsNamed("Display color matching").empty());
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Preferences$", 30s));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The Print Quality window: the levels the printer offers read as enabled,
+// those it does not (the emulator's levels 4 and 5, greyed) as disabled, and
+// a click on one of them leaves the level chosen where it was.
+TEST_F(AccessibilityTreeTest, ThePrintQualityLevelsThePrinterDoesNotOfferReadAsDisabled) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(clickControl("push button", "Print Quality", "Marquetta"));
+    ASSERT_TRUE(waitControl("table", "Choose the print quality:", "Print Quality"));
+    const auto cells = [&] {
+        std::map<std::string, qmk::testing::AccessibleControl> byName;
+        for (const auto& control : accessibleTree("Print Quality")) {
+            if (control.role == "table cell") {
+                byName.emplace(control.name, control);
+            }
+        }
+        return byName;
+    };
+    std::map<std::string, qmk::testing::AccessibleControl> shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown = cells()).size() >= 10; }, 30s))
+        << "the table shows " << shown.size() << " cells";
+    const struct {
+        const char* cell;
+        bool offered;
+    } kLevels[] = {{"1", true},  {"Highest", true},          {"3", true},
+                   {"4", false}, {"Quality Level 4", false}, {"5", false}};
+    for (const auto& level : kLevels) {
+        ASSERT_EQ(shown.count(level.cell), 1u) << "no cell " << level.cell;
+        EXPECT_EQ(shown.at(level.cell).is("enabled"), level.offered)
+            << level.cell << " reads as " << shown.at(level.cell).states;
+    }
+    std::string chosen;
+    for (const auto& [name, control] : shown) {
+        if (control.is("selected")) {
+            chosen += name + " ";
+        }
+    }
+    ASSERT_FALSE(chosen.empty()) << "no level chosen";
+    const auto& fourth = shown.at("Quality Level 4");
+    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
+    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
+    std::string after;
+    for (const auto& [name, control] : cells()) {
+        if (control.is("selected")) {
+            after += name + " ";
+        }
+    }
+    EXPECT_EQ(after, chosen) << "a click on a level not offered changed the choice";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Print Quality$", 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
