@@ -293,6 +293,42 @@ TEST_F(PrintHistoryFiles, AFrameLengthOfNoLengthMakesAnEntryUnreadable) {
     }
 }
 
+// A roll printer's print from a bin that is not a roll, made before any roll
+// was chosen, carries an unfilled roll option; the entry reads back and is
+// not kept aside. From a roll the option must be there.
+TEST_F(PrintHistoryFiles, ARollPrintersEntryFromTheCutSheetNeedsNoRollOption) {
+    struct Case {
+        const char* what;
+        favorite::InputBinData bin;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"cut sheet", {{"CUT_SHEET", "Cut Sheet"}, false, 0}, true},
+        {"manual feed", {{"MANUAL03", "Manual Feed"}, false, 2}, true},
+        {"roll", {{"ROLL_01", "Roll Paper 1"}, true, 1}, false},
+        {"roll by its kind alone", {{"ROLL_02", "Roll Paper 2"}, false, 1}, false},
+        {"roll by its flag alone", {{"ROLL_AUTO", "Roll Paper Auto"}, true, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder());
+        favorite::FavoriteInfoData settings = testing::validFavorite();
+        settings.printSetting.isSupportedRollPaper = true;
+        settings.printSetting.currentInputBin = c.bin;
+        settings.printSetting.rollPaperOption = {{-1, "", 0}, {-1, ""}, -1};
+        const auto files = writeHistory(1, settings);
+        auto manager = PrintHistoryInfoManager::createAndLoadPrintHistories();
+        ASSERT_EQ(manager->getPrintHistories().size(), c.readable ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(folder() + "/" + files[0]), c.readable);
+        if (c.readable) {
+            const auto read =
+                manager->getPrintHistories().front()->printHistoryInfoData().printSetting;
+            EXPECT_EQ(read.currentInputBin.id, c.bin.id);
+            EXPECT_FALSE(read.rollPaperOption.isValid());
+        }
+    }
+}
+
 // After a damaged index, prints, confirmations of the window and restarts
 // never delete an entry file the kept-aside index named.
 // The index damaged before a run, or within one after the run read the

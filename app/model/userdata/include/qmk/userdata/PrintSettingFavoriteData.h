@@ -60,6 +60,8 @@ struct InputBinData : TextIDNameData {
     bool isRollPaper = false;
     int32_t inputBinType = -1;
     bool isValid() const { return TextIDNameData::isValid() && inputBinType >= 0; }
+    // Fed from a roll: so marked, or of the roll kind (1).
+    bool isRoll() const { return isRollPaper || inputBinType == 1; }
 };
 
 // "CurrentRollPaperInfo": "ID", "Name", "Width" (1/100 mm, optional).
@@ -123,11 +125,13 @@ struct PrintSettingData {
     int32_t currentPrintPurpose = -1;         // "CurrentPrintPurpose" (optional)
 
     // Media type, paper, input bin and quality valid, and the roll paper
-    // option when roll paper is offered.
+    // option when roll paper is offered and the paper came from a roll. A
+    // print from the cut sheet or another bin of a roll printer has no roll
+    // option when no roll was chosen since the start, and is whole without.
     bool isValid() const {
         return currentMediaType.isValid() && currentPaperSize.isValid() &&
                currentInputBin.isValid() && currentPrintQuality.isValid() &&
-               (!isSupportedRollPaper || rollPaperOption.isValid());
+               (!isSupportedRollPaper || !currentInputBin.isRoll() || rollPaperOption.isValid());
     }
     bool isAvailableNesting() const { return isValid() && isSupportedRollPaper; }
 };
