@@ -225,15 +225,16 @@ TEST_F(JobListWindowTest, TheSelectionFollowsItsJobAndEndsWhenTheJobLeaves) {
         std::string selected; // the selected row's document, "" for none
         std::array<bool, 4> buttons;
     };
+    // The job of that folder gone from the list.
+    const auto leaves = [&](const std::string& job) {
+        return [this, folder, job] {
+            jobs_.erase(folder + "/" + job);
+            model_.updatePrintJobInfos(jobs_);
+        };
+    };
     const std::vector<Step> steps = {
         {"the sending job selected", [this] { select(0); }, "sending", {false, false, true, true}},
-        {"the sending job sent and gone",
-         [&] {
-             jobs_.erase(folder + "/2");
-             model_.updatePrintJobInfos(jobs_);
-         },
-         "",
-         {false, false, false, false}},
+        {"the sending job sent and gone", leaves("2"), "", {false, false, false, false}},
         {"the suspended job selected",
          [this] { select(0); },
          "suspended",
@@ -251,13 +252,7 @@ TEST_F(JobListWindowTest, TheSelectionFollowsItsJobAndEndsWhenTheJobLeaves) {
          },
          "suspended",
          {false, true, true, true}},
-        {"the suspended job deleted elsewhere",
-         [&] {
-             jobs_.erase(folder + "/3");
-             model_.updatePrintJobInfos(jobs_);
-         },
-         "",
-         {false, false, false, false}},
+        {"the suspended job deleted elsewhere", leaves("3"), "", {false, false, false, false}},
     };
     list({{folder + "/2", listedJob("sending", Status::SENDING, 1)},
           {folder + "/3", listedJob("suspended", Status::SUSPENDED, 2)}});
