@@ -76,7 +76,8 @@ PrintJobViewController::PrintJobViewController(PrintJobModel& model, QWidget* pa
     connect(resumeButton_, &QPushButton::clicked, this, [this] { resumePrintJob(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelPrintJob(); });
     alert_ = [this](const std::string& text) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromStdString(text),
+        // Titled as the manager's window, not by the program's file name.
+        QMessageBox box(QMessageBox::Warning, window()->windowTitle(), QString::fromStdString(text),
                         QMessageBox::Ok, this);
         box.exec();
     };
@@ -175,7 +176,11 @@ void PrintJobViewController::launchRemoteUI() {
         }
         return;
     }
-    openRemoteUI(portName);
+    // Without a program to hand the page to a browser the click would do
+    // nothing at all: it says so.
+    if (!openRemoteUI(portName) && alert_) {
+        alert_(localizedString("IDS_PJM_MAIN_REMOTEUI_OPEN_ERROR"));
+    }
 }
 
 bool PrintJobViewController::openRemoteUI(const std::string& address) {

@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +161,7 @@ TEST_F(JobListWindowTest, TheButtonsFollowTheSelectedJobsStatus) {
     }
 }
 
-TEST_F(JobListWindowTest, ThePrintersPageOpensForAnIPv4AddressAndAnIPv6OneShowsTheAlert) {
+TEST_F(JobListWindowTest, ThePrintersPageOpensForAnIPv4AddressAndAnIPv6OneOrNoOpenerShowsTheAlert) {
     // A recording stand-in for xdg-open first on the PATH.
     const fs::path bin = home_ / "bin";
     fs::create_directories(bin);
@@ -192,8 +194,42 @@ TEST_F(JobListWindowTest, ThePrintersPageOpensForAnIPv4AddressAndAnIPv6OneShowsT
     // Nothing but an address literal reaches the opener.
     EXPECT_FALSE(PrintJobViewController::openRemoteUI("--help"));
     EXPECT_FALSE(PrintJobViewController::openRemoteUI("printer.local/../x"));
+
+    // Without an opener on the PATH the click says so.
+    const fs::path empty = home_ / "no-opener";
+    fs::create_directories(empty);
+    ::setenv("PATH", empty.c_str(), 1);
+    select(0);
+    view_->remoteUIButton()->click();
+    ASSERT_EQ(alerts_.size(), 2u);
+    EXPECT_EQ(alerts_[1], "The printer's page cannot be opened: no web browser can be started "
+                          "here (xdg-open is missing).");
     ::setenv("PATH", savedPath.c_str(), 1);
     EXPECT_FALSE(fs::exists(record));
+}
+
+// The window's own alert is titled as the window, not by the program's file
+// name.
+TEST_F(JobListWindowTest, TheAlertIsTitledAsTheWindow) {
+    PrintJobWindowController window(model_, nullptr);
+    window.show();
+    list({{home_.string() + "/b", listedJob("b", Status::WAITING, 1, "fe80::1")}});
+    window.viewController()->printJobTableView()->selectRow(0);
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                text = message->text();
+            }
+            box->close();
+        }
+    });
+    window.viewController()->remoteUIButton()->click();
+    EXPECT_EQ(text.toStdString(),
+              "The printer's page cannot be opened for a printer connected over IPv6.");
+    EXPECT_EQ(title.toStdString(), "Print Job Manager");
 }
 
 TEST_F(JobListWindowTest, AHeaderClickSortsAndTheNextRebuildRestoresFolderOrder) {
