@@ -349,9 +349,8 @@ TEST_F(AccessibilityTreeTest, ThePrintQualityLevelsThePrinterDoesNotOfferReadAsD
         }
     }
     ASSERT_FALSE(chosen.empty()) << "no level chosen";
-    const auto& fourth = shown.at("Quality Level 4");
-    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
-    ASSERT_TRUE(click(fourth.rect.centerX(), fourth.rect.centerY()));
+    ASSERT_TRUE(clickControl("table cell", "Quality Level 4", "Print Quality"));
+    ASSERT_TRUE(clickControl("table cell", "Quality Level 4", "Print Quality"));
     std::string after;
     for (const auto& [name, control] : cells()) {
         if (control.is("selected")) {

@@ -915,7 +915,7 @@ TEST_F(PageEditingTest, FitInsideSwitchedOffForTwoSelectedSlotsFillsBothAndOpens
     ASSERT_TRUE(fitInside);
     ASSERT_TRUE(fitInside->is("checked"));
     const std::vector<std::string> before = windows();
-    ASSERT_TRUE(click(fitInside->rect.centerX(), fitInside->rect.centerY()));
+    ASSERT_TRUE(clickControl("check box", "Fit inside", "^Marquetta$"));
     EXPECT_TRUE(bothAre(wide, "inscribe-off")) << "Fit inside switched off filled no slot";
     EXPECT_EQ(windows(), before) << "switching Fit inside opened a window";
 
@@ -949,10 +949,9 @@ TEST_F(PageEditingTest, OpenImageOnTheFloatingMenuPutsTheChosenFileIntoTheSelect
     std::optional<QRect> placed;
     ASSERT_TRUE(plus(thumbnails[0]) && waitPhoto(green, true, "open-image-placed", &placed));
     ASSERT_TRUE(select(*placed));
-    const auto open = waitControl("push button", "Open Image…", "^Marquetta$");
-    ASSERT_TRUE(open) << "the floating menu shows no Open Image…";
     const size_t before = visibleWindows();
-    ASSERT_TRUE(click(open->rect.centerX(), open->rect.centerY()));
+    ASSERT_TRUE(clickControl("push button", "Open Image…", "^Marquetta$"))
+        << "the floating menu shows no Open Image…";
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no Open dialog";
     ASSERT_TRUE(type("\"" + flatJpeg(blue.name, blue.r, blue.g, blue.b).string() + "\""));
     ASSERT_TRUE(acceptTypedFile(before));
