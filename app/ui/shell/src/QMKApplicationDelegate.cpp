@@ -22,6 +22,7 @@
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/ui/shell/MQTFieldUndoKeys.h"
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/MenuMnemonics.h"
@@ -152,6 +153,7 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     // The texts first: a refused start tells its reason in them.
     platform::installResourceStrings();
     MQTReadingOrderFocus::install();
+    MQTFieldUndoKeys::install();
     const std::optional<std::string> text = LaunchHandoff::handoffText(arguments_);
     // One instance per user, decided on the lock before any store is read.
     try {

@@ -412,7 +412,7 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     }
 
     // A width typed into the panel's Width field (the focus stays in the
-    // field), taken back and made again from the Edit menu.
+    // field), taken back and made again by the keys and from the Edit menu.
     const auto widthNow = [&](const std::string& name) {
         const auto found = photoOnPage(screen(name), green);
         return found ? found->width() : -1;
@@ -424,12 +424,25 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     ASSERT_TRUE(waitUntil([&] { return widthNow("typed") < wide * 3 / 4; }, 30s))
         << "the typed width did not narrow the slot";
     const int narrow = widthNow("typed");
-    ASSERT_TRUE(editMenu("Undo"));
-    EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-undone") - wide) <= 2; }, 30s))
-        << "Edit > Undo did not take the width back";
-    ASSERT_TRUE(editMenu("Redo"));
-    EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-redone") - narrow) <= 2; }, 30s))
-        << "Edit > Redo did not make the width again";
+    // The keys the Edit menu shows work in the field as well: it has nothing
+    // of its own left to take back once Return confirmed the width.
+    for (const auto& road : roads) {
+        SCOPED_TRACE(std::string("typed width, ") + road.name);
+        ASSERT_TRUE(road.undo());
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return std::abs(widthNow(std::string("typed-undone-") + road.name) - wide) <= 2;
+            },
+            30s))
+            << "Undo did not take the width back";
+        ASSERT_TRUE(road.redo());
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return std::abs(widthNow(std::string("typed-redone-") + road.name) - narrow) <= 2;
+            },
+            30s))
+            << "Redo did not make the width again";
+    }
     quit();
 }
 
