@@ -1,8 +1,8 @@
 // The window's Undo and Redo keys in a field: a field that has nothing of
 // its own to take back hands them to the window; one with typing of its own
 // undoes that typing first.
-#include "qmk/ui/shell/MQTFieldUndoKeys.h"
 #include "ShellTestModels.h"
+#include "qmk/ui/shell/MQTFieldUndoKeys.h"
 
 #include <QAction>
 #include <QComboBox>

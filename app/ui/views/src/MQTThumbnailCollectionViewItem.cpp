@@ -109,6 +109,12 @@ void MQTThumbnailCollectionViewItem::updateState() {
     const int room = view_->width() - margins.left() - margins.right();
     nameField->setText(nameField->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
     nameField->setToolTip(name);
+    // Every entry's buttons read alike: a screen reader tells whose they are.
+    for (QWidget* control : {static_cast<QWidget*>(counter->minusButton()),
+                             static_cast<QWidget*>(counter->plusButton()),
+                             static_cast<QWidget*>(counter->countTextField())}) {
+        control->setAccessibleDescription(name);
+    }
     view_->targetToPrintButton()->setVisible(!object_->isPrintHidden());
     view_->targetToPrintButton()->setValue(object_->isPrint() ? 1 : 0);
 }

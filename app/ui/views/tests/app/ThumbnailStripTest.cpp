@@ -182,6 +182,12 @@ TEST_F(ThumbnailStripTest, ShowsThreePhotographsAndPlusPlacesOneSlotMore) {
         const QPixmap picture = entry->view()->thumbnailImageView()->pixmap();
         EXPECT_FALSE(picture.isNull());
         EXPECT_FALSE(entry->view()->nameTextField()->text().isEmpty());
+        // The entries' count buttons share their names: each tells its photo.
+        const QString photo = entry->view()->nameTextField()->toolTip();
+        MQTThumbnailCountOperationView* counter = entry->view()->countOperationView();
+        EXPECT_EQ(counter->plusButton()->accessibleDescription(), photo);
+        EXPECT_EQ(counter->minusButton()->accessibleDescription(), photo);
+        EXPECT_EQ(counter->countTextField()->accessibleDescription(), photo);
     }
     MQTThumbnailCollectionViewItem* first = entries_.front();
     ASSERT_GT(first->representedObject()->maxCount(), 0u);
