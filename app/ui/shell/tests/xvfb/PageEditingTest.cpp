@@ -424,23 +424,18 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     ASSERT_TRUE(waitUntil([&] { return widthNow("typed") < wide * 3 / 4; }, 30s))
         << "the typed width did not narrow the slot";
     const int narrow = widthNow("typed");
+    const auto widthAt = [&](int width, const std::string& name) {
+        return waitUntil([&] { return std::abs(widthNow(name) - width) <= 2; }, 30s);
+    };
     // The keys the Edit menu shows work in the field as well: it has nothing
     // of its own left to take back once Return confirmed the width.
     for (const auto& road : roads) {
         SCOPED_TRACE(std::string("typed width, ") + road.name);
         ASSERT_TRUE(road.undo());
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                return std::abs(widthNow(std::string("typed-undone-") + road.name) - wide) <= 2;
-            },
-            30s))
+        EXPECT_TRUE(widthAt(wide, std::string("typed-undone-") + road.name))
             << "Undo did not take the width back";
         ASSERT_TRUE(road.redo());
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                return std::abs(widthNow(std::string("typed-redone-") + road.name) - narrow) <= 2;
-            },
-            30s))
+        EXPECT_TRUE(widthAt(narrow, std::string("typed-redone-") + road.name))
             << "Redo did not make the width again";
     }
     quit();
