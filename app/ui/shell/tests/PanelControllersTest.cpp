@@ -3,9 +3,10 @@
 // models not bound to a model: the tool bar's menu items enabled by their
 // actions' keys (the fit always), a press on the colour panel's sliders
 // bracketed by one start and one end of the continuous colour change, the
-// corrections' sliders and fields held within the adjustment's limits, and
-// the pattern print window installing its two panels over its view model's
-// panels, a panel whose container the window file lacks left out.
+// corrections' sliders and fields held within the adjustment's limits and
+// offered only in the colour modes that apply them, and the pattern print
+// window installing its two panels over its view model's panels, a panel
+// whose container the window file lacks left out.
 #include "ShellTestModels.h"
 
 #include "ipl/IplLimits.h"
@@ -416,6 +417,53 @@ TEST_F(PanelControllers, TheCorrectionControlsHoldTheValuesTheAdjustmentTakes) {
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(c.value(), c.maximum);
         EXPECT_EQ(field->text(), QString::number(c.maximum));
+    }
+}
+
+// A colour print applies brightness, contrast, the colour balance and the
+// curves; highlight, shadow and the darker tone reach only a monochrome
+// print. The panel offers a correction only in the modes whose preview and
+// print show it: in a colour mode a highlight moved would change nothing on
+// screen or on paper.
+TEST_F(PanelControllers, ThePanelOffersTheCorrectionsTheColourModeApplies) {
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& panel = shown.panel;
+    QWidget* view = shown.controller->view();
+    struct Mode {
+        const char* name;
+        bool colour;
+    };
+    struct Control {
+        const char* name;
+        bool inColour;
+        bool inMonochrome;
+    };
+    const Control controls[] = {
+        {"brightnessSlider", true, true},
+        {"contrastTextField", true, true},
+        {"colorBalanceCSlider", true, false},
+        {"colorBalanceYTextField", true, false},
+        {"highlightSlider", false, true},
+        {"highlightTextField", false, true},
+        {"shadowSlider", false, true},
+        {"shadowTextField", false, true},
+        {"applyDarkerToneCheckBox", false, true},
+        {"darkerToneValueSlider", false, true},
+        {"monochromeContrastyPopUpButton", false, true},
+        {"toneCurveChannelPopUpButton", true, true},
+    };
+    for (const Mode& mode :
+         {Mode{"colour", true}, Mode{"monochrome", false}, Mode{"colour", true}}) {
+        SCOPED_TRACE(mode.name);
+        panel->setColorVisibility(mode.colour);
+        panel->setMonochromeVisibility(!mode.colour);
+        for (const Control& c : controls) {
+            SCOPED_TRACE(c.name);
+            auto* control = view->findChild<QWidget*>(QLatin1String(c.name));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->isVisible(), mode.colour ? c.inColour : c.inMonochrome);
+        }
     }
 }
 
