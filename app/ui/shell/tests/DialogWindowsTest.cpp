@@ -537,8 +537,9 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
 
 // A letter typed into a size is refused at its key and the field says so;
 // what is left of the typing is taken when the edit ends, and a field left
-// empty gets its last length back with a note. The dialog's own check at OK
-// (the range) never sees a letter.
+// empty gets its last length back with a note, Return then leaving the
+// dialog open to show it. The dialog's own check at OK (the range) never
+// sees a letter.
 TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
     QMKPaperSizeEditWindowViewModelBase::installCallbacks();
     const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
@@ -556,6 +557,21 @@ TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
     const auto* rule = MQTNumberFieldRule::find(width);
     ASSERT_TRUE(rule);
     const QString refused = DialogWidgets::text("IDS_NUMBERFIELD_REFUSED");
+    // Return on a field left with no number brings the last length back and
+    // leaves the dialog open with the field's note, not closed by its OK.
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "x");
+    const size_t messages = harness.messageBoxes().size();
+    QTest::keyClick(width, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // OK was not pressed: it would have taken the size or said its range.
+    EXPECT_EQ(harness.messageBoxes().size(), messages) << "Return pressed OK";
+    EXPECT_FALSE(paper->getIsOK()) << "Return took the length unseen";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(width->text(), "100.0");
+    EXPECT_EQ(paperVm->width(), std::optional<std::string>("100"));
+    EXPECT_FALSE(rule->note().isEmpty());
     const struct {
         const char* typed;
         const char* shownWhileTyping;
