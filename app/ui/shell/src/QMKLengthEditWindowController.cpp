@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -47,8 +48,11 @@ std::optional<double> lengthNumberOf(const std::any& text) {
 // the photographer to read it rather than taking the length unseen.
 class PutBackStaysOpen : public QObject {
 public:
-    PutBackStaysOpen(QLineEdit* field, std::function<void()> endEdit)
+    // `owner` is the controller whose edit `endEdit` ends; without it the
+    // key goes on as the field's own.
+    PutBackStaysOpen(QLineEdit* field, QObject* owner, std::function<void()> endEdit)
         : QObject(field)
+        , owner_(owner)
         , endEdit_(std::move(endEdit)) {
         field->installEventFilter(this);
     }
@@ -60,7 +64,7 @@ protected:
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* field = qobject_cast<QLineEdit*>(watched);
-        if (!field || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        if (!owner_ || !field || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
             (key->modifiers() & ~Qt::KeypadModifier)) {
             return false;
         }
@@ -73,6 +77,7 @@ protected:
     }
 
 private:
+    QPointer<QObject> owner_;
     std::function<void()> endEdit_;
 };
 
@@ -208,7 +213,7 @@ void QMKLengthEditWindowController::bindLengthField(const char* fieldName, const
         rule->tell(typed);
     };
     connect(field, &QLineEdit::editingFinished, this, endEdit);
-    new PutBackStaysOpen(field, endEdit);
+    new PutBackStaysOpen(field, this, endEdit);
     if (stepper) {
         stepper->setRange(0.0, 1.0e6);
         connect(stepper, &QDoubleSpinBox::valueChanged, this,
