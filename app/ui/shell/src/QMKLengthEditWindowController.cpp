@@ -11,13 +11,9 @@
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QDoubleSpinBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 
-#include <functional>
 #include <utility>
 
 namespace qmk::ui {
@@ -41,45 +37,6 @@ std::optional<double> lengthNumberOf(const std::any& text) {
     const double value = number.toDouble(&ok);
     return number.isValid() && ok ? std::optional(value) : std::nullopt;
 }
-
-// Return or Enter in a length field whose text is no number (a letter
-// refused left it empty, or it was emptied) ends the edit there: the last
-// length comes back with the field's note, and the dialog stays open for
-// the photographer to read it rather than taking the length unseen.
-class PutBackStaysOpen : public QObject {
-public:
-    // `owner` is the controller whose edit `endEdit` ends; without it the
-    // key goes on as the field's own.
-    PutBackStaysOpen(QLineEdit* field, QObject* owner, std::function<void()> endEdit)
-        : QObject(field)
-        , owner_(owner)
-        , endEdit_(std::move(endEdit)) {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (!owner_ || !field || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier)) {
-            return false;
-        }
-        const MQTNumFormatter* formatter = lengthFormatterOf(field);
-        if (!formatter || formatter->objectValueForString(field->text())) {
-            return false;
-        }
-        endEdit_();
-        return true;
-    }
-
-private:
-    QPointer<QObject> owner_;
-    std::function<void()> endEdit_;
-};
 
 } // namespace
 
@@ -200,7 +157,7 @@ void QMKLengthEditWindowController::bindLengthField(const char* fieldName, const
     };
     MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
     rule->setModelValue([binding] { return lengthNumberOf(binding->keyPathBinding().value()); });
-    const auto endEdit = [field, write, show, binding, rule] {
+    connect(field, &QLineEdit::editingFinished, this, [field, write, show, binding, rule] {
         const QString typed = field->text();
         const MQTNumFormatter* formatter = lengthFormatterOf(field);
         const auto number =
@@ -211,9 +168,7 @@ void QMKLengthEditWindowController::bindLengthField(const char* fieldName, const
             show(binding->keyPathBinding().value());
         }
         rule->tell(typed);
-    };
-    connect(field, &QLineEdit::editingFinished, this, endEdit);
-    new PutBackStaysOpen(field, this, endEdit);
+    });
     if (stepper) {
         stepper->setRange(0.0, 1.0e6);
         connect(stepper, &QDoubleSpinBox::valueChanged, this,
