@@ -217,8 +217,8 @@ ConfirmButtons confirmButtonsFor(Button buttons) {
     case Button::OK:
         return {"IDS_ANY_OK", nullptr, Result::OK, Result::Cancel, 0};
     case Button::YesNo:
-        // No is an answer of its own, not a cancel: Escape answers nothing
-        // (the close box still answers No, as any way out but Yes does).
+        // No is an answer of its own, not a cancel button; the close box
+        // and Escape answer No, as any way out but Yes does.
         return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 0};
     case Button::OKCheck:
         return {"IDS_ANY_OK", "IDS_CHECK_BUTTON", Result::OK, Result::Check, 0};

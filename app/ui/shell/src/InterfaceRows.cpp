@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -183,6 +184,17 @@ std::optional<double> leadingNumber(const QString& text) {
 QLineEdit* decimalField(QWidget* root, const InterfaceRow& row) {
     auto* field = named<QLineEdit>(root, row.name);
     auto* formatter = new MQTNumFormatter(field);
+    // Digits pass, and the separator where the field shows decimals (the
+    // minus sign where its minimum is below zero); a letter is refused at
+    // its key, and the field says so.
+    formatter->setCanInputNumChars(QStringLiteral("0123456789"));
+    // Said once the key's edit has ended: the edit itself clears the note.
+    formatter->setRefused([field] {
+        if (field->hasFocus()) {
+            QMetaObject::invokeMethod(
+                field, [field] { Q_EMIT field->inputRejected(); }, Qt::QueuedConnection);
+        }
+    });
     field->setValidator(formatter);
     if (!row.key) {
         return field;

@@ -162,6 +162,10 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {
     // they are tall, so that the buttons below them stay on the screen.
     auto* sideArea = new VerticalScrollArea(root);
     sideArea->setObjectName(QStringLiteral("patternPrintSettingsScrollArea"));
+    // The area is no stop of its own: the window opens with the focus on
+    // its first setting, and Tab goes from setting to setting (each
+    // scrolled into sight as it takes the focus).
+    sideArea->setFocusPolicy(Qt::NoFocus);
     sideArea->setWidgetResizable(true);
     sideArea->setFrameShape(QFrame::NoFrame);
     sideArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

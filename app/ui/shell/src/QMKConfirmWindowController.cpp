@@ -64,6 +64,12 @@ void QMKConfirmWindowController::pressCancelButton() {
     auto* second = UiFactory::outlet<QPushButton>(window(), "secondButton");
     if (viewModel && viewModel->isSecondButtonCancel() && second && !second->isHidden()) {
         second->click();
+        return;
+    }
+    // A question without a cancel button (Yes or No) is left as by its
+    // close box, which answers as its second button does.
+    if (QWidget* root = window()) {
+        root->close();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "AreaControls.h"
 
 #include "qmk/ui/binding/KeyPathBinding.h"
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKPatternPrintSettingsPanelViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -108,6 +109,17 @@ void QMKPatternPrintWindowController::windowDidLoad() {
     if (preview_) {
         preview_->setObjectController(viewModel);
         preview_->awakeFromNib();
+    }
+}
+
+void QMKPatternPrintWindowController::windowDidShowFirstTime() {
+    QMKDialogWindowController::windowDidShowFirstTime();
+    // The window opens with the focus on its first control in reading
+    // order, its first setting: the panels come in after the window's own
+    // buttons, to which the toolkit would give it.
+    const QList<QWidget*> order = MQTReadingOrderFocus::stops(window());
+    if (!order.isEmpty()) {
+        order.first()->setFocus(Qt::OtherFocusReason);
     }
 }
 

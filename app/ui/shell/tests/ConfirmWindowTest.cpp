@@ -117,8 +117,15 @@ TEST_F(ConfirmWindowTest,
         int answer;
         int cancelButton = 0;
     } cases[] = {
-        {"firstButton", 0, 1}, {"secondButton", 1, 2}, {"Return", 2, 2},
-        {"Return", 1, 1},      {"Escape", 1, 2, 2},
+        {"firstButton", 0, 1},
+        {"secondButton", 1, 2},
+        {"Return", 2, 2},
+        {"Return", 1, 1},
+        {"Escape", 1, 2, 2},
+        // Without a cancel button (Yes or No) Escape leaves the question as
+        // its close box does: the second answer.
+        {"Escape", 1, 2, 0},
+        {"Escape", 2, 2, 0},
     };
     std::shared_ptr<QMKWindowController> previous;
     for (const auto& one : cases) {
@@ -130,6 +137,12 @@ TEST_F(ConfirmWindowTest,
                 QTest::keyClick(&window, Qt::Key_Return);
             } else if (std::string(one.press) == "Escape") {
                 QTest::keyClick(&window, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                // Left open, the question is answered by its first button,
+                // which the answer then tells.
+                if (window.isVisible()) {
+                    outletOf<QPushButton>(window, "firstButton")->click();
+                }
             } else {
                 outletOf<QPushButton>(window, one.press)->click();
             }

@@ -3,8 +3,8 @@
 // a child dialog opens modally over its owner and Escape closes it through
 // its view model; the trim and image edit windows remember their frames;
 // OK in the registration marks dialog takes the offset being typed; the
-// length dialogs' formatting and steps; the input bin rows; the printer
-// status text.
+// length dialogs' formatting and steps, and a letter typed into a size
+// refused at its key; the input bin rows; the printer status text.
 #include "DialogTestFixture.h"
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
@@ -47,6 +47,7 @@
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
 #include <QAbstractButton>
@@ -532,6 +533,78 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
     Q_EMIT width->editingFinished();
     EXPECT_EQ(paperVm->width(), std::optional<std::string>("120.5"));
     EXPECT_EQ(width->text(), "120.5");
+}
+
+// A letter typed into a size is refused at its key and the field says so;
+// what is left of the typing is taken when the edit ends, and a field left
+// empty gets its last length back with a note, Return then leaving the
+// dialog open to show it. The dialog's own check at OK (the range) never
+// sees a letter.
+TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
+    QMKPaperSizeEditWindowViewModelBase::installCallbacks();
+    const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
+    paper->setIsMetric(true);
+    paper->setNumberOfDecimals(1);
+    paper->setWidth("100");
+    const auto paperVm = QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper);
+    const auto dialog = open("PaperSizeEditWindow", paperVm);
+    auto* width = outletOf<QLineEdit>(*dialog, "widthTextField");
+    ASSERT_TRUE(width);
+    QWidget* window = width->window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kDialogPatience));
+    const auto* rule = MQTNumberFieldRule::find(width);
+    ASSERT_TRUE(rule);
+    const QString refused = DialogWidgets::text("IDS_NUMBERFIELD_REFUSED");
+    // Return on a field left with no number brings the last length back and
+    // leaves the dialog open with the field's note, not closed by its OK.
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "x");
+    const size_t messages = harness.messageBoxes().size();
+    QTest::keyClick(width, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // OK was not pressed: it would have taken the size or said its range.
+    EXPECT_EQ(harness.messageBoxes().size(), messages) << "Return pressed OK";
+    EXPECT_FALSE(paper->getIsOK()) << "Return took the length unseen";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(width->text(), "100.0");
+    EXPECT_EQ(paperVm->width(), std::optional<std::string>("100"));
+    EXPECT_FALSE(rule->note().isEmpty());
+    const struct {
+        const char* typed;
+        const char* shownWhileTyping;
+        bool refusedAKey;
+        const char* taken;
+        const char* shownAfter;
+    } cases[] = {
+        {"120.5", "120.5", false, "120.5", "120.5"},
+        // The key after the refused one starts a new edit without the note.
+        {"1e2", "12", false, "12", "12.0"},
+        {"12.5x", "12.5", true, "12.5", "12.5"},
+        // Every key refused leaves nothing: the last length comes back.
+        {"abc", "", true, "12.5", "12.5"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.typed);
+        width->setFocus();
+        ASSERT_TRUE(width->hasFocus());
+        width->selectAll();
+        // Each key is handled before the next comes, as a hand types.
+        for (const char key : std::string(one.typed)) {
+            QTest::keyClick(width, key);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(width->text(), QString::fromLatin1(one.shownWhileTyping));
+        EXPECT_EQ(rule->note() == refused, one.refusedAKey) << rule->note().toStdString();
+        QTest::keyClick(width, Qt::Key_Return);
+        EXPECT_EQ(paperVm->width(), std::optional<std::string>(one.taken));
+        EXPECT_EQ(width->text(), QString::fromLatin1(one.shownAfter));
+    }
+    // The field left empty says so.
+    EXPECT_FALSE(rule->note().isEmpty());
+    EXPECT_NE(rule->note(), refused);
 }
 
 // The width and the height of a size are typed into fields of one width,

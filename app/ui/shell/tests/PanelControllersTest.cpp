@@ -46,6 +46,7 @@
 #include "qmk/ui/views/MQTToneMapView.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,6 +518,22 @@ TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPane
         // The window's own buttons reach its commands; the panels' their own.
         for (const auto name : QMKPatternPrintWindowController::actionNames()) {
             EXPECT_TRUE(controller->hasAction(name)) << name;
+        }
+        if (complete) {
+            // Shown, the window has the focus on its first setting, and
+            // the settings' scroll area is no stop between the last
+            // control and the first.
+            QWidget* shown = controller->window();
+            shown->show();
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown, 5000));
+            QWidget* first = QApplication::focusWidget();
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->objectName().toStdString(), "paperSizePopUpButton");
+            QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_NE(QApplication::focusWidget()->objectName().toStdString(),
+                      "patternPrintSettingsScrollArea");
         }
         controller->close();
         controller.reset();

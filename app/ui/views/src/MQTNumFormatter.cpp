@@ -100,6 +100,9 @@ QValidator::State MQTNumFormatter::validate(QString& input, int& pos) const {
     }
     input = result;
     pos = static_cast<int>(result.size());
+    if (refused_) {
+        refused_();
+    }
     return Acceptable;
 }
 

@@ -47,8 +47,38 @@ QString MQTNumberExtension::stringWithDecimals(double value, int minimumDecimals
 }
 
 std::optional<double> MQTNumberExtension::numberWithCurrentLocaleString(const QString& text) {
+    const QLocale locale = numberLocale();
+    const QString held = text.trimmed();
+    // A sign, digits and one decimal separator: the toolkit would also read
+    // an exponent ("1e3" as 1000), and a letter typed is no number.
+    const QString point = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    qsizetype at = 0;
+    if (!minus.isEmpty() && held.startsWith(minus)) {
+        at = minus.size();
+    } else if (!plus.isEmpty() && held.startsWith(plus)) {
+        at = plus.size();
+    }
+    bool pointSeen = false;
+    bool digitSeen = false;
+    while (at < held.size()) {
+        if (held.at(at).isDigit()) {
+            digitSeen = true;
+            ++at;
+        } else if (!pointSeen && !point.isEmpty() &&
+                   QStringView(held).sliced(at).startsWith(point)) {
+            pointSeen = true;
+            at += point.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitSeen) {
+        return std::nullopt;
+    }
     bool ok = false;
-    const double value = numberLocale().toDouble(text.trimmed(), &ok);
+    const double value = locale.toDouble(held, &ok);
     if (!ok || !std::isfinite(value)) {
         return std::nullopt;
     }

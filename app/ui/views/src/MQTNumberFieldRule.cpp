@@ -5,6 +5,8 @@
 #include "qmk/ui/views/MQTNumberExtension.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -59,6 +61,26 @@ MQTNumberFieldRule::MQTNumberFieldRule(QLineEdit* field)
             say(QString());
         }
     });
+    field->installEventFilter(this);
+}
+
+bool MQTNumberFieldRule::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_ || ending_ || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) || numberOf(field_->text())) {
+        return false;
+    }
+    // The field ends its edit as for any Return (the value comes back and
+    // is said); the key goes no further.
+    ending_ = true;
+    static_cast<QObject*>(field_)->event(event);
+    ending_ = false;
+    // The field ignores a Return, which would take it on to the window.
+    event->accept();
+    return true;
 }
 
 MQTNumberFieldRule* MQTNumberFieldRule::of(QLineEdit* field) {

@@ -68,6 +68,20 @@ TEST(MQTNumberExtension, ReadsNumbersInTheLocalesNotationAndNothingElse) {
     EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString("abc"), std::nullopt);
     EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString(""), std::nullopt);
     EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString("1,234"), std::nullopt);
+    // A letter makes a text no number, also one the toolkit reads as an
+    // exponent.
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {"1e3", std::nullopt}, {"2E1", std::nullopt},   {"5x", std::nullopt},  {"x5", std::nullopt},
+        {"-", std::nullopt},   {"1.2.3", std::nullopt}, {"inf", std::nullopt}, {"+4", 4.0},
+        {"-0.25", -0.25},      {"100.5", 100.5},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString(one.text), one.number)
+            << one.text;
+    }
 }
 
 TEST(MQTColorExtension, DividesEachComponentBy255) {

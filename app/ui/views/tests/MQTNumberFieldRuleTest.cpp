@@ -2,8 +2,10 @@
 #include "ViewsTestApplication.h"
 #include "qmk/common/ResourceManager.h"
 
+#include <QDialog>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,51 @@ TEST(MQTNumberFieldRule, AKeyTheFieldsFilterRefusesIsSaid) {
     QTest::keyClicks(&ruled.field, "a");
     EXPECT_EQ(ruled.field.text(), "9.000") << "the filter let the letter in";
     EXPECT_FALSE(ruled.rule->note().isEmpty());
+}
+
+// Return on a text that is no number ends the edit in the field (the value
+// comes back, said) and presses no default button; on a number it does.
+TEST(MQTNumberFieldRule, ReturnOnNoNumberPressesNoDefaultButton) {
+    test::viewsTestApplication();
+    const struct {
+        const char* keys;
+        bool pressed;
+    } cases[] = {{"abc", false}, {"", false}, {"5", true}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.keys);
+        QDialog dialog;
+        auto* field = new QLineEdit(&dialog);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        int pressed = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+        MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+        std::optional<double> model = 9.0;
+        rule->setModelValue([&] { return model; });
+        int ended = 0;
+        QObject::connect(field, &QLineEdit::editingFinished, [&] {
+            ++ended;
+            const QString typed = field->text();
+            const auto settled = rule->settleTyped();
+            if (settled.outcome != Outcome::PutBack) {
+                model = settled.value;
+            }
+            field->setText(model ? QString::number(*model, 'f', 3) : QString());
+            rule->tell(typed);
+        });
+        field->setText("9.000");
+        dialog.show();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(one.keys));
+        if (QString::fromLatin1(one.keys).isEmpty()) {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(ended, 1) << "the edit did not end once";
+        EXPECT_EQ(pressed, one.pressed ? 1 : 0);
+        EXPECT_EQ(rule->note().isEmpty(), one.pressed) << rule->note().toStdString();
+    }
 }
 
 } // namespace

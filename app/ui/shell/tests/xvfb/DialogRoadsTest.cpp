@@ -797,19 +797,20 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
     EXPECT_EQ(stored.find("Beta"), std::string::npos) << "the removed size was kept";
 }
 
-// The first steps question at start answers Yes or No, and neither is a
-// cancel: Escape answers nothing and leaves it in front (the Tab pressed
-// after it still moves the focus among its controls); its No answers it.
-TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsNotAnsweredByEscape) {
+// The first steps question at start answers Yes or No and has no cancel
+// button: Escape leaves it as its close box does, with No (the guide not
+// opened), and the question is asked again at the next start.
+TEST_F(DialogRoadsTest, EscapeAnswersTheFirstStepsQuestionNo) {
     // The first steps asked again at the next start, as in a home that has
     // not turned them off.
+    const std::string key = qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW;
+    const std::string off = "<" + key + ">false</" + key + ">";
+    const std::string on = "<" + key + ">true</" + key + ">";
     {
-        const std::string key = qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW;
-        const std::string off = "<" + key + ">false</" + key + ">";
         std::string text = qmk::testing::readWholeFile(preferencesFile());
         const auto at = text.find(off);
         ASSERT_NE(at, std::string::npos) << "the store does not turn the first steps off";
-        text.replace(at, off.size(), "<" + key + ">true</" + key + ">");
+        text.replace(at, off.size(), on);
         std::ofstream(preferencesFile(), std::ios::trunc) << text;
     }
     const auto program = startProgram("first");
@@ -820,32 +821,15 @@ TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsNotAnsweredByEscape) {
     const auto no = waitControl("push button", "No", "^Marquetta$");
     ASSERT_TRUE(no) << "no first steps question";
     shot("first-steps");
-    // The control of the question that has the keyboard focus.
-    const auto focused = [&]() -> std::optional<std::string> {
-        for (const auto& control : accessibleTree()) {
-            if (control.windowRect == no->windowRect && control.is("focused")) {
-                return control.role + " " + control.name;
-            }
-        }
-        return std::nullopt;
-    };
-    std::optional<std::string> before;
-    ASSERT_TRUE(waitUntil([&] { return (before = focused()).has_value(); }, 30s))
-        << "nothing of the question has the focus";
-    ASSERT_TRUE(keys({"Escape", "Tab"}));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const auto now = focused();
-            return now && *now != *before;
-        },
-        30s))
-        << "Escape took the question away";
+    ASSERT_TRUE(keys({"Escape"}));
+    EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s))
+        << "Escape left the question open";
     shot("first-steps-after-escape");
-    ASSERT_TRUE(clickControl("push button", "No", "^Marquetta$"));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s))
-        << "No left the question open";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    // No with the box unticked: asked again.
+    const std::string stored = qmk::testing::readWholeFile(preferencesFile());
+    EXPECT_NE(stored.find(on), std::string::npos) << "the question was turned off";
 }
 
 // The layout registered under a name from the layout area's Register Layout

@@ -59,6 +59,16 @@ TEST_F(DecimalCommaLocaleTest, NumbersAreWrittenAndReadWithTheCommaAndWithoutGro
     EXPECT_EQ(MQTNumberExtension::stringValue(1234.5, 2), "1234,50");
     EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString("1234,5"), 1234.5);
     EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString("1.234"), std::nullopt);
+    // As the locale writes it, and no exponent.
+    const std::pair<const char*, std::optional<double>> typed[] = {
+        {"100,5", 100.5},
+        {"-2,25", -2.25},
+        {"1e3", std::nullopt},
+        {"1,5e2", std::nullopt},
+    };
+    for (const auto& [text, number] : typed) {
+        EXPECT_EQ(MQTNumberExtension::numberWithCurrentLocaleString(text), number) << text;
+    }
     const MQT100mmStringValueTransformer transformer;
     EXPECT_DOUBLE_EQ(transformer.transformedValue(QString("1,5")).toDouble(), 1.5);
     EXPECT_EQ(transformer.reverseTransformedValue(1234.5).toString(), "1234,5");

@@ -57,6 +57,7 @@ public:
 
 protected:
     void windowDidLoad() override;
+    void windowDidShowFirstTime() override;
     void modelObjectDidChange() override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace qmk::ui {
@@ -40,6 +41,9 @@ public:
     std::optional<double> minimum() const { return minimum_; }
     std::optional<double> maximum() const { return maximum_; }
     const QString& decimalSeparator() const { return decimalSeparator_; }
+    // Told when filtering changes an entry (a key refused, a decimal or a
+    // character beyond the length cut), before the field shows the result.
+    void setRefused(std::function<void()> refused) { refused_ = std::move(refused); }
 
     // The number with the set decimals (at least them, up to three).
     QString numberToString(double value) const;
@@ -65,6 +69,7 @@ private:
     std::optional<double> minimum_;
     std::optional<double> maximum_;
     QString decimalSeparator_;
+    std::function<void()> refused_;
 };
 
 } // namespace qmk::ui

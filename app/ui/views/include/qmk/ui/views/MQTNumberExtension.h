@@ -19,8 +19,9 @@ public:
     // The number with between minimumDecimals and maximumDecimals decimals
     // (trailing zeros beyond the minimum dropped), rounded to the maximum.
     static QString stringWithDecimals(double value, int minimumDecimals, int maximumDecimals);
-    // The text read as a decimal number in the locale's notation (a
-    // grouping separator refuses it); nothing when it is no number.
+    // The text read as a decimal number in the locale's notation: a sign,
+    // digits and one decimal separator (a grouping separator, an exponent or
+    // any other letter refuses it); nothing when it is no number.
     static std::optional<double> numberWithCurrentLocaleString(const QString& text);
     // The text read in the locale's notation, else with a full stop as its
     // separator (as texts were always written): "2,5" and "2.5" both give

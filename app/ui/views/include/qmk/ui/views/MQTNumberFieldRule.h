@@ -6,8 +6,11 @@
 // filter refused a key (a letter, a digit too many), it says so:
 // a note at the field (its tool tip, shown at once, and its accessible
 // description) that stays until the next edit, and a line on the standard
-// output for those who follow the program's run. The rule is a child of its
-// field; main thread only.
+// output for those who follow the program's run. Return or Enter on a text
+// that is no number ends the edit in the field alone: the value comes back
+// with its note, and the key presses no default button of the window, so
+// that the photographer reads the note before anything takes the value.
+// The rule is a child of its field; main thread only.
 #pragma once
 
 #include <QObject>
@@ -81,6 +84,9 @@ public:
     // model holds no number and that shows none).
     bool showsModelValue() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit MQTNumberFieldRule(QLineEdit* field);
     void say(const QString& note);
@@ -89,6 +95,8 @@ private:
     ModelValue modelValue_;
     Limits limits_;
     double resolution_ = 0.001;
+    // A Return the field is handling on the rule's behalf.
+    bool ending_ = false;
 };
 
 } // namespace qmk::ui
