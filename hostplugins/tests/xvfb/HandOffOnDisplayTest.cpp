@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,49 @@ HostDocument blueDocument() {
         "Blue dusk", 480, 360, kPSModeRGB, 16,
         [](int c, int, int) { return static_cast<std::uint16_t>(kBlue[c] * 32768 / 255); },
         [](int x, int) { return static_cast<std::uint16_t>(x < 60 ? 16384 : 32768); });
+}
+
+// What a printed page shows of the blue document, each sample brought to
+// 0..255: its opaque part, its half-transparent band over white, and any of
+// the green document; every fourth pixel of every fourth row (a page at the
+// printer's resolution holds tens of millions).
+struct BluePage {
+    long blue = 0;
+    long band = 0;
+    long green = 0;
+    double blueMeanY = 0;
+    double bandMeanY = 0;
+};
+
+BluePage measureBluePage(const printeremu::PageImage& page) {
+    const auto near = [](const unsigned(&rgb)[3], double r, double g, double b) {
+        return std::abs(rgb[0] - r) <= 8 && std::abs(rgb[1] - g) <= 8 && std::abs(rgb[2] - b) <= 8;
+    };
+    // Half the blue over white.
+    const double band[3] = {(kBlue[0] + 255.0) / 2, (kBlue[1] + 255.0) / 2, (kBlue[2] + 255.0) / 2};
+    BluePage seen;
+    double blueY = 0, bandY = 0;
+    const unsigned white = page.white();
+    for (std::uint32_t y = 0; y < page.height; y += 4) {
+        for (std::uint32_t x = 0; x < page.width; x += 4) {
+            unsigned rgb[3];
+            for (unsigned c = 0; c < 3; ++c) {
+                rgb[c] = (page.sample(x, y, c) * 255u + white / 2) / white;
+            }
+            if (near(rgb, kBlue[0], kBlue[1], kBlue[2])) {
+                ++seen.blue;
+                blueY += y;
+            } else if (near(rgb, band[0], band[1], band[2])) {
+                ++seen.band;
+                bandY += y;
+            } else if (near(rgb, kGreen[0], kGreen[1], kGreen[2])) {
+                ++seen.green;
+            }
+        }
+    }
+    seen.blueMeanY = seen.blue ? blueY / seen.blue : 0;
+    seen.bandMeanY = seen.band ? bandY / seen.band : 0;
+    return seen;
 }
 
 // The standard output and errors of this process (and so of the program the
@@ -345,6 +389,33 @@ protected:
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // The print confirmation in sight, and the focus given to the window in
+    // front (the confirmation, modal over the main window).
+    bool confirmationToFront() {
+        const auto found =
+            runTool({"xdotool", "search", "--onlyvisible", "--name", "^Confirm Printing$"},
+                    server_.display());
+        return found && !found->empty() &&
+               qmk::testing::focusProgramWindow(server_.display(), false);
+    }
+    // The first page of the first print job the printer completed, once
+    // there is one.
+    std::optional<printeremu::PageImage> printedPage() const {
+        std::optional<printeremu::PageImage> page;
+        emulator_->waitFor(
+            [&](const printeremu::Record& record) {
+                for (const auto& job : record.jobs) {
+                    if (job.service == "print" && job.state == printeremu::JobState::Completed &&
+                        job.stream.checked && !job.stream.pages.empty()) {
+                        page = job.stream.pages.front();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            0ms);
+        return page;
+    }
     bool lockFree() const {
         return !qmk::base::InstanceLock::isHeld(
             (home_ / "run" / "marquetta" / qmk::base::kApplicationLockName).string());
@@ -433,6 +504,58 @@ TEST_F(HandOffOnDisplay, ShowsBothDocumentsAsThumbnailsAndReturnsWhenTheApplicat
                                 return area.document == 0 && area.destination.right == 600 &&
                                        area.destination.bottom == 400;
                             }));
+    EXPECT_EQ(host_.record.buffersAlive, 0);
+}
+
+// The host's active document alone is put on the page; printed from there,
+// the printer gets its pixels as the page shows them. The document is
+// untagged (no profile of its own), 16-bit, with a half-transparent band at
+// its left: its print used to fail, taking it off the page.
+TEST_F(HandOffOnDisplay, PrintsTheActiveUntaggedDocumentAsThePageShowsIt) {
+    host_.activeIndex = 2;
+    const fs::path shots = fs::path(MQT_BUILD_DIR) / "screenshots";
+    qmk::base::makeFolders(shots.string(), 0755);
+    std::map<std::string, long> counts;
+    std::optional<printeremu::PageImage> page;
+    const auto failed = doIt(
+        {
+            {"the main window shows", [this] { return shown(); }, 120s},
+            {"the page shows the blue document",
+             [this, &counts, file = shots / "HandoffPrintedPage.png"] {
+                 counts = grab(file);
+                 return counts[kBlueText] > 20000;
+             },
+             60s},
+            {"the print keys reach the main window", [this] { return keysToMainWindow("ctrl+p"); },
+             30s},
+            {"the confirmation shows and takes Return",
+             [this] {
+                 return confirmationToFront() &&
+                        runTool({"xdotool", "key", "Return"}, server_.display());
+             },
+             60s},
+            {"the printer completes the job", [&] { return (page = printedPage()).has_value(); },
+             180s},
+            {"the quit shortcut reaches the main window",
+             [this] { return keysToMainWindow("ctrl+q"); }, 30s},
+        },
+        "printed");
+    EXPECT_TRUE(failed.empty()) << "not in time: " << ::testing::PrintToString(failed) << "; blue "
+                                << counts[kBlueText] << programText();
+    waitEnded(60s);
+    EXPECT_TRUE(lockFree());
+    EXPECT_FALSE(markerLeft()) << programText();
+    ASSERT_TRUE(page);
+
+    // The blue document alone, its band an eighth of its width (60 of 480
+    // columns) at its left, which lies at the top of the sheet as it stands
+    // (the landscape page turned onto it), as on the page.
+    const BluePage seen = measureBluePage(*page);
+    EXPECT_GT(seen.blue, 10000) << page->width << " x " << page->height;
+    EXPECT_EQ(seen.green, 0);
+    ASSERT_GT(seen.band, 0);
+    EXPECT_LT(seen.bandMeanY, seen.blueMeanY);
+    EXPECT_NEAR(static_cast<double>(seen.band) / seen.blue, 60.0 / 420.0, 0.03);
     EXPECT_EQ(host_.record.buffersAlive, 0);
 }
 
