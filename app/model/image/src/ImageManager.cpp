@@ -81,11 +81,12 @@ bool ImageManager::createImageDataSpec(unsigned int index, std::shared_ptr<Image
         loader->createImageDataSpec(index, spec, exif, resolution) != ILResult::Success) {
         return false;
     }
-    // A host's document without a profile of its own is taken as sRGB, as an
-    // image file without one is (and as its preview shows it): the print's
-    // colour conversion needs the image's profile, and would otherwise fail
-    // the photo off its page.
-    if (spec && *spec && !(*spec)->colorProfile.isFile() && (*spec)->colorProfile.dataSize() == 0) {
+    // A host's RGB document without a profile of its own is taken as sRGB,
+    // as an image file without one is (and as its preview shows it): the
+    // print's colour conversion needs the image's profile, and would
+    // otherwise fail the photo off its page.
+    if (spec && *spec && (*spec)->colorFormat == ColorFormat::RGB &&
+        !(*spec)->colorProfile.isFile() && (*spec)->colorProfile.dataSize() == 0) {
         (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
     }
     return true;

@@ -3,6 +3,7 @@
 // result when loading or processing fails.
 #include "qmk/image/ImageManager.h"
 #include "PipelineFixture.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/ImageCache.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,33 @@ TEST_F(ManagerRequests, TheLoadersQueriesAreForwarded) {
     EXPECT_FALSE(manager.registerImageLoader(nullptr));
     EXPECT_FALSE(manager.getImageCount(&count)); // no loader: no answer, no crash
     EXPECT_FALSE(manager.createImageName(0, &name));
+}
+
+// A host's RGB document without a profile of its own is described with the
+// sRGB profile file; one with a profile keeps it, and a gray or CMYK one is
+// left without (sRGB is no profile of theirs).
+TEST_F(ManagerRequests, AnUntaggedRGBDescriptionGetsTheSRGBProfileFile) {
+    const std::string srgb = ColorProfileUtils::sRGBProfilePath();
+    struct Case {
+        ColorFormat format;
+        bool tagged;
+        bool file;
+    };
+    for (const Case& c :
+         {Case{ColorFormat::RGB, false, true}, Case{ColorFormat::RGB, true, true},
+          Case{ColorFormat::Gray, false, false}, Case{ColorFormat::CMYK, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "format " << static_cast<int>(c.format)
+                                          << (c.tagged ? " tagged" : " untagged"));
+        patterns.described = c.format;
+        patterns.tagged = c.tagged;
+        std::shared_ptr<ImageDataSpec> spec;
+        std::shared_ptr<ExifData> exif;
+        std::shared_ptr<Resolution> resolution;
+        ASSERT_TRUE(manager.createImageDataSpec(0, &spec, &exif, &resolution));
+        EXPECT_EQ(spec->colorProfile.isFile(), c.file);
+        EXPECT_EQ(spec->colorProfile.filePath(), c.file ? srgb : std::string());
+        EXPECT_EQ(spec->colorProfile.dataSize(), c.file ? srgb.size() : 0u);
+    }
 }
 
 } // namespace

@@ -29,7 +29,7 @@ unsigned int PatternLoader::createImageDataSpec(unsigned int index,
         return ILResult::InvalidArgument;
     }
     auto made = std::make_shared<ImageDataSpec>();
-    made->colorFormat = ColorFormat::RGB;
+    made->colorFormat = described;
     made->width = sources_[index].width;
     made->height = sources_[index].height;
     made->bitDepth = BitDepth::Bits8;

@@ -73,6 +73,8 @@ public:
     // False: the images come without a profile of their own (a host's
     // untagged document); true: the sRGB profile file.
     bool tagged = true;
+    // The colour format the images are described in (their pixels stay RGB).
+    ColorFormat described = ColorFormat::RGB;
 
 private:
     std::vector<Source> sources_;
