@@ -82,12 +82,16 @@ bool ImageManager::createImageDataSpec(unsigned int index, std::shared_ptr<Image
         return false;
     }
     // A host's RGB document without a profile of its own is taken as sRGB,
-    // as an image file without one is (and as its preview shows it): the
-    // print's colour conversion needs the image's profile, and would
-    // otherwise fail the photo off its page.
-    if (spec && *spec && (*spec)->colorFormat == ColorFormat::RGB &&
-        !(*spec)->colorProfile.isFile() && (*spec)->colorProfile.dataSize() == 0) {
-        (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
+    // as an image file without one is (and as its preview shows it), a gray
+    // one as gray on sRGB's tone curve: the colour conversions need the
+    // image's profile, and would otherwise fail the photo off its page (a
+    // CMYK one has no such profile to be taken as and stays without).
+    if (spec && *spec && !(*spec)->colorProfile.isFile() && (*spec)->colorProfile.dataSize() == 0) {
+        if ((*spec)->colorFormat == ColorFormat::RGB) {
+            (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
+        } else if ((*spec)->colorFormat == ColorFormat::Gray) {
+            (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sGrayProfilePath());
+        }
     }
     return true;
 }
