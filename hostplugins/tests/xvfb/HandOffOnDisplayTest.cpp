@@ -33,7 +33,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +88,62 @@ HostDocument blueDocument() {
         "Blue dusk", 480, 360, kPSModeRGB, 16,
         [](int c, int, int) { return static_cast<std::uint16_t>(kBlue[c] * 32768 / 255); },
         [](int x, int) { return static_cast<std::uint16_t>(x < 60 ? 16384 : 32768); });
+}
+
+// An 8-bit gray document in flat gray 90 but for a band of 200 at its right
+// (60 of its 480 columns), without a profile of its own.
+constexpr unsigned kGrayMain = 90;
+constexpr unsigned kGrayBand = 200;
+HostDocument grayDocument() {
+    return PSStandInHost::makeDocument("Gray pier", 480, 360, kPSModeGray, 8, [](int, int x, int) {
+        return static_cast<std::uint16_t>(x < 420 ? kGrayMain : kGrayBand);
+    });
+}
+
+// What a printed page shows of a document, each sample brought to 0..255:
+// the pixels of its main colour and of its band's, with their mean rows, and
+// those of another colour that should not be there; every fourth pixel of
+// every fourth row (a page at the printer's resolution holds tens of
+// millions).
+struct PageParts {
+    long main = 0;
+    long band = 0;
+    long other = 0;
+    double mainMeanY = 0;
+    double bandMeanY = 0;
+};
+
+using Colour = std::array<double, 3>;
+
+PageParts measureParts(const printeremu::PageImage& page, const Colour& main, const Colour& band,
+                       const Colour& other) {
+    const auto near = [](const unsigned(&rgb)[3], const Colour& colour) {
+        return std::abs(rgb[0] - colour[0]) <= 8 && std::abs(rgb[1] - colour[1]) <= 8 &&
+               std::abs(rgb[2] - colour[2]) <= 8;
+    };
+    PageParts seen;
+    double mainY = 0, bandY = 0;
+    const unsigned white = page.white();
+    for (std::uint32_t y = 0; y < page.height; y += 4) {
+        for (std::uint32_t x = 0; x < page.width; x += 4) {
+            unsigned rgb[3];
+            for (unsigned c = 0; c < 3; ++c) {
+                rgb[c] = (page.sample(x, y, c) * 255u + white / 2) / white;
+            }
+            if (near(rgb, main)) {
+                ++seen.main;
+                mainY += y;
+            } else if (near(rgb, band)) {
+                ++seen.band;
+                bandY += y;
+            } else if (near(rgb, other)) {
+                ++seen.other;
+            }
+        }
+    }
+    seen.mainMeanY = seen.main ? mainY / seen.main : 0;
+    seen.bandMeanY = seen.band ? bandY / seen.band : 0;
+    return seen;
 }
 
 // The standard output and errors of this process (and so of the program the
@@ -301,11 +359,14 @@ protected:
     bool shown() const {
         return readWholeFile(output_).find("QZMQTAPP: main window shown") != std::string::npos;
     }
-    // Pixels of each colour on the screen, the screen kept in the file.
-    std::map<std::string, long> grab(const fs::path& file) {
+    // Pixels of each colour (both documents' by default) on the screen, the
+    // screen kept in the file.
+    std::map<std::string, long>
+    grab(const fs::path& file, const std::vector<std::string>& colours = {kGreenText, kBlueText}) {
         std::map<std::string, long> counts;
-        const auto out =
-            runTool({MQT_SCREEN_GRAB, file.string(), kGreenText, kBlueText}, server_.display());
+        std::vector<std::string> arguments = {MQT_SCREEN_GRAB, file.string()};
+        arguments.insert(arguments.end(), colours.begin(), colours.end());
+        const auto out = runTool(arguments, server_.display());
         std::stringstream lines(out.value_or(""));
         std::string colour;
         long count = 0;
@@ -344,6 +405,34 @@ protected:
             return std::nullopt; // the plug-in reaped it first
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The print confirmation in sight, and the focus given to the window in
+    // front (the confirmation, modal over the main window).
+    bool confirmationToFront() {
+        const auto found =
+            runTool({"xdotool", "search", "--onlyvisible", "--name", "^Confirm Printing$"},
+                    server_.display());
+        return found && !found->empty() &&
+               qmk::testing::focusProgramWindow(server_.display(), false);
+    }
+    // The first page of the print job the printer completed after the
+    // `seen` first ones, once there is one.
+    std::optional<printeremu::PageImage> printedPage(std::size_t seen) const {
+        std::optional<printeremu::PageImage> page;
+        emulator_->waitFor(
+            [&](const printeremu::Record& record) {
+                std::size_t count = 0;
+                for (const auto& job : record.jobs) {
+                    if (job.service == "print" && job.state == printeremu::JobState::Completed &&
+                        job.stream.checked && !job.stream.pages.empty() && ++count > seen) {
+                        page = job.stream.pages.front();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            0ms);
+        return page;
     }
     bool lockFree() const {
         return !qmk::base::InstanceLock::isHeld(
@@ -433,6 +522,113 @@ TEST_F(HandOffOnDisplay, ShowsBothDocumentsAsThumbnailsAndReturnsWhenTheApplicat
                                 return area.document == 0 && area.destination.right == 600 &&
                                        area.destination.bottom == 400;
                             }));
+    EXPECT_EQ(host_.record.buffersAlive, 0);
+}
+
+// The host's active document alone is put on the page; printed from there,
+// the printer gets its pixels as the page shows them. Both documents are
+// untagged (no profile of their own): the 16-bit RGB one with a
+// half-transparent band at its left, an 8-bit gray one with a lighter band
+// at its right. Their prints used to fail, taking them off the page. The
+// landscape page is turned onto the sheet as it stands: a document's left
+// lies at the top of the sheet.
+TEST_F(HandOffOnDisplay, PrintsTheActiveUntaggedDocumentAsThePageShowsIt) {
+    host_.documents.push_back(grayDocument());
+    struct Case {
+        const char* name;
+        int activeIndex;
+        // The main colour as the grab looks for it; none where the screen's
+        // own grays would pass for it: then the page's read of the whole
+        // document (480 columns) is waited for.
+        const char* onScreen;
+        Colour main;
+        Colour band;
+        bool bandAtTop;
+    };
+    const Colour green = {kGreen[0], kGreen[1], kGreen[2]};
+    const Case cases[] = {
+        {"blue, 16-bit RGB",
+         2,
+         kBlueText,
+         {kBlue[0], kBlue[1], kBlue[2]},
+         // half the blue over white
+         {(kBlue[0] + 255.0) / 2, (kBlue[1] + 255.0) / 2, (kBlue[2] + 255.0) / 2},
+         true},
+        {"gray, 8-bit",
+         3,
+         nullptr,
+         {kGrayMain, kGrayMain, kGrayMain},
+         {kGrayBand, kGrayBand, kGrayBand},
+         false},
+    };
+    const fs::path shots = fs::path(MQT_BUILD_DIR) / "screenshots";
+    qmk::base::makeFolders(shots.string(), 0755);
+    std::size_t printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.activeIndex = c.activeIndex;
+        std::map<std::string, long> counts;
+        std::optional<printeremu::PageImage> page;
+        const auto failed = doIt(
+            {
+                {"the page shows the document",
+                 [&, file = shots / ("HandoffPrinted" + std::to_string(c.activeIndex) + ".png")] {
+                     if (!shown()) {
+                         return false;
+                     }
+                     if (!c.onScreen) {
+                         const auto& areas = host_.record.channelAreas;
+                         const bool read =
+                             std::any_of(areas.begin(), areas.end(), [&](const auto& area) {
+                                 return area.document == c.activeIndex - 1 &&
+                                        area.destination.right == 480 &&
+                                        std::count(area.rowsWritten.begin(), area.rowsWritten.end(),
+                                                   false) == 0;
+                             });
+                         return read;
+                     }
+                     counts = grab(file, {c.onScreen});
+                     return counts[c.onScreen] > 20000;
+                 },
+                 120s},
+                {"the print keys reach the main window",
+                 [this] { return keysToMainWindow("ctrl+p"); }, 30s},
+                {"the confirmation shows and takes Return",
+                 [&, file = shots / ("HandoffPrinting" + std::to_string(c.activeIndex) + ".png")] {
+                     if (!confirmationToFront()) {
+                         return false;
+                     }
+                     grab(file, {}); // the page drawn by now, under the confirmation
+                     return runTool({"xdotool", "key", "Return"}, server_.display()).has_value();
+                 },
+                 60s},
+                {"the printer completes the job",
+                 [&] { return (page = printedPage(printed)).has_value(); }, 180s},
+                {"the quit shortcut reaches the main window",
+                 [this] { return keysToMainWindow("ctrl+q"); }, 30s},
+            },
+            "printed" + std::to_string(c.activeIndex));
+        EXPECT_TRUE(failed.empty())
+            << "not in time: " << ::testing::PrintToString(failed) << "; on screen "
+            << (c.onScreen ? counts[c.onScreen] : 0) << programText();
+        waitEnded(60s);
+        EXPECT_TRUE(lockFree());
+        EXPECT_FALSE(markerLeft()) << programText();
+        if (!page) {
+            ADD_FAILURE() << "nothing printed";
+            continue;
+        }
+        ++printed;
+        // The document alone, its band an eighth of its width (60 of 480
+        // columns) on its side, as on the page.
+        const PageParts seen = measureParts(*page, c.main, c.band, green);
+        EXPECT_GT(seen.main, 10000) << page->width << " x " << page->height;
+        EXPECT_EQ(seen.other, 0);
+        EXPECT_GT(seen.band, 0);
+        EXPECT_EQ(seen.bandMeanY < seen.mainMeanY, c.bandAtTop);
+        EXPECT_NEAR(static_cast<double>(seen.band) / std::max(seen.main, 1L), 60.0 / 420.0, 0.03);
+    }
+    EXPECT_EQ(host_.record.modalSessions, 2);
     EXPECT_EQ(host_.record.buffersAlive, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/CacheImageData.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IImageLoader.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageData.h"
@@ -76,8 +77,23 @@ bool ImageManager::createImageDataSpec(unsigned int index, std::shared_ptr<Image
                                        std::shared_ptr<ExifData>* exif,
                                        std::shared_ptr<Resolution>* resolution) {
     IImageLoader* loader = loader_.load();
-    return loader &&
-           loader->createImageDataSpec(index, spec, exif, resolution) == ILResult::Success;
+    if (!loader ||
+        loader->createImageDataSpec(index, spec, exif, resolution) != ILResult::Success) {
+        return false;
+    }
+    // A host's RGB document without a profile of its own is taken as sRGB,
+    // as an image file without one is (and as its preview shows it), a gray
+    // one as gray on sRGB's tone curve: the colour conversions need the
+    // image's profile, and would otherwise fail the photo off its page (a
+    // CMYK one has no such profile to be taken as and stays without).
+    if (spec && *spec && !(*spec)->colorProfile.isFile() && (*spec)->colorProfile.dataSize() == 0) {
+        if ((*spec)->colorFormat == ColorFormat::RGB) {
+            (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
+        } else if ((*spec)->colorFormat == ColorFormat::Gray) {
+            (*spec)->colorProfile = ColorProfileData(ColorProfileUtils::sGrayProfilePath());
+        }
+    }
+    return true;
 }
 
 bool ImageManager::createImageDataSpec(const std::string& path,

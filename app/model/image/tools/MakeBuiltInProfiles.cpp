@@ -1,8 +1,10 @@
-// Writes the application's own RGB profiles into a folder:
+// Writes the application's own profiles into a folder:
 //   QZMQTSRGB.ICC     sRGB (IEC 61966-2.1): its primaries, D65 white and tone curve
 //   ADOBERGB1998.ICC  Adobe RGB (1998): its primaries, D65 white and a pure gamma
 //                     of 563/256
-// both as display-class ICC v2.1 profiles (the white adapted to D50 inside).
+//   QZMQTSGRAY.ICC    gray on sRGB's tone curve, D50 white: what a gray image
+//                     without a profile of its own is taken as
+// all as display-class ICC v2.1 profiles (the white adapted to D50 inside).
 //
 // Usage: image_make_profiles <output folder>
 #include <lcms2.h>
@@ -57,6 +59,19 @@ cmsHPROFILE makeAdobeRGB() {
     return profile;
 }
 
+// Gray on the sRGB tone curve: a linear part below 0.04045, above it
+// ((x + 0.055) / 1.055) ^ 2.4.
+cmsHPROFILE makeSGray() {
+    const cmsFloat64Number parameters[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, parameters);
+    if (curve == nullptr) {
+        return nullptr;
+    }
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
+    cmsFreeToneCurve(curve);
+    return profile;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,5 +82,6 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const bool sRGB = save(cmsCreate_sRGBProfile(), "sRGB IEC61966-2.1", folder + "/QZMQTSRGB.ICC");
     const bool adobeRGB = save(makeAdobeRGB(), "Adobe RGB (1998)", folder + "/ADOBERGB1998.ICC");
-    return sRGB && adobeRGB ? 0 : 1;
+    const bool sGray = save(makeSGray(), "Gray (sRGB tone curve)", folder + "/QZMQTSGRAY.ICC");
+    return sRGB && adobeRGB && sGray ? 0 : 1;
 }

@@ -102,6 +102,10 @@ std::string ColorProfileUtils::adobeRGBProfilePath() {
     return builtInProfilePath("ADOBERGB1998.ICC");
 }
 
+std::string ColorProfileUtils::sGrayProfilePath() {
+    return builtInProfilePath("QZMQTSGRAY.ICC");
+}
+
 std::string ColorProfileUtils::systemProfileDirectoryPath() {
     return "/usr/share/color/icc";
 }

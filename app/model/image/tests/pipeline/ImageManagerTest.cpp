@@ -3,9 +3,12 @@
 // result when loading or processing fails.
 #include "qmk/image/ImageManager.h"
 #include "PipelineFixture.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/ImageCache.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace qmk::model {
 namespace {
@@ -159,6 +162,40 @@ TEST_F(ManagerRequests, TheLoadersQueriesAreForwarded) {
     EXPECT_FALSE(manager.registerImageLoader(nullptr));
     EXPECT_FALSE(manager.getImageCount(&count)); // no loader: no answer, no crash
     EXPECT_FALSE(manager.createImageName(0, &name));
+}
+
+// A host's document without a profile of its own is described with the
+// profile it is taken as: an RGB one with the sRGB profile file, a gray one
+// with gray on sRGB's tone curve; one with a profile keeps it, and a CMYK one
+// is left without (no profile of its space is at hand).
+TEST_F(ManagerRequests, AnUntaggedDescriptionGetsTheProfileOfItsSpace) {
+    const std::string srgb = ColorProfileUtils::sRGBProfilePath();
+    const std::string sgray = ColorProfileUtils::sGrayProfilePath();
+    struct Case {
+        ColorFormat format;
+        bool tagged;
+        std::string file;
+    };
+    for (const Case& c :
+         {Case{ColorFormat::RGB, false, srgb}, Case{ColorFormat::RGB, true, srgb},
+          Case{ColorFormat::Gray, false, sgray}, Case{ColorFormat::CMYK, false, std::string()}}) {
+        SCOPED_TRACE(::testing::Message() << "format " << static_cast<int>(c.format)
+                                          << (c.tagged ? " tagged" : " untagged"));
+        patterns.described = c.format;
+        patterns.tagged = c.tagged;
+        std::shared_ptr<ImageDataSpec> spec;
+        std::shared_ptr<ExifData> exif;
+        std::shared_ptr<Resolution> resolution;
+        ASSERT_TRUE(manager.createImageDataSpec(0, &spec, &exif, &resolution));
+        EXPECT_EQ(spec->colorProfile.isFile(), !c.file.empty());
+        EXPECT_EQ(spec->colorProfile.filePath(), c.file);
+        EXPECT_EQ(spec->colorProfile.dataSize(), c.file.size());
+    }
+    // The gray one is a gray display profile ("GRAY" at byte 16 of its header).
+    std::ifstream file(sgray, std::ios::binary);
+    std::string header(20, '\0');
+    ASSERT_TRUE(file.read(header.data(), 20)) << sgray;
+    EXPECT_EQ(header.substr(12, 8), "mntrGRAY");
 }
 
 } // namespace

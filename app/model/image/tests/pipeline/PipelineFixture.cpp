@@ -1,6 +1,7 @@
 #include "PipelineFixture.h"
 
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 
 #include <algorithm>
@@ -28,11 +29,13 @@ unsigned int PatternLoader::createImageDataSpec(unsigned int index,
         return ILResult::InvalidArgument;
     }
     auto made = std::make_shared<ImageDataSpec>();
-    made->colorFormat = ColorFormat::RGB;
+    made->colorFormat = described;
     made->width = sources_[index].width;
     made->height = sources_[index].height;
     made->bitDepth = BitDepth::Bits8;
-    made->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
+    if (tagged) {
+        made->colorProfile = ColorProfileData(ColorProfileUtils::sRGBProfilePath());
+    }
     *spec = std::move(made);
     if (resolution) {
         *resolution = std::make_shared<Resolution>(Resolution{300000, 300000});
@@ -166,6 +169,22 @@ std::shared_ptr<Image> indexImage(IImageLoader& loader, uint32_t index, bool hrp
     spec.dataSpec = *dataSpec;
     spec.resolution = *resolution;
     return makeImage(std::move(spec), index, hrpOn);
+}
+
+std::shared_ptr<Image> hostImage(ImageManager& manager, uint32_t index) {
+    std::shared_ptr<ImageDataSpec> dataSpec;
+    std::shared_ptr<ExifData> exif;
+    std::shared_ptr<Resolution> resolution;
+    EXPECT_TRUE(manager.createImageDataSpec(index, &dataSpec, &exif, &resolution));
+    if (!dataSpec) {
+        return nullptr;
+    }
+    ImageSpec spec;
+    spec.name = "host";
+    spec.source = ImageSourceInfo(ImageSourceType::Photoshop, {});
+    spec.dataSpec = *dataSpec;
+    spec.resolution = resolution ? *resolution : Resolution{};
+    return makeImage(std::move(spec), index, false);
 }
 
 std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path, bool hrpOn) {

@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class ImageManager;
+}
+
 namespace qmk::model::pipelinetest {
 
 // Serves RGB images by index: image i is width x height with a smooth
@@ -66,6 +70,11 @@ public:
 
     // Delivered with every image's pixels.
     std::vector<std::shared_ptr<AdditionalData>> additionalData;
+    // False: the images come without a profile of their own (a host's
+    // untagged document); true: the sRGB profile file.
+    bool tagged = true;
+    // The colour format the images are described in (their pixels stay RGB).
+    ColorFormat described = ColorFormat::RGB;
 
 private:
     std::vector<Source> sources_;
@@ -146,6 +155,9 @@ private:
 std::shared_ptr<Image> indexImage(IImageLoader& loader, uint32_t index, bool hrpOn = false);
 // An image opened from a file, its description read by the loader.
 std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path, bool hrpOn = false);
+// An image of a host by index, described through the image manager (its
+// loader) as the image root describes a host's images.
+std::shared_ptr<Image> hostImage(ImageManager& manager, uint32_t index);
 
 // The framework handle, the recipe models and display matching into sRGB
 // (a profile file that exists) unless a test changes it.

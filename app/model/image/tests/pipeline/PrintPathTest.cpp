@@ -349,6 +349,31 @@ TEST_F(PrintPath, BandHdrAnalysesTheReducedImageOnceAndRunsTheBandsOnItsEngine) 
     manager.registerImageLoader(&loader);
 }
 
+// A host's document without a profile of its own is described with the
+// sRGB profile and prints as the same document tagged sRGB does: without a
+// profile the print's conversion refuses the band, which fails the print and
+// takes the photo off its page.
+TEST_F(PrintPath, AHostDocumentWithoutAProfileOfItsOwnPrintsAsSRGB) {
+    PatternLoader tagged({{600, 400}});
+    PatternLoader untagged({{600, 400}});
+    untagged.tagged = false;
+    std::shared_ptr<ImageData> printed[2];
+    for (const bool withProfile : {true, false}) {
+        SCOPED_TRACE(withProfile ? "tagged sRGB" : "untagged");
+        manager.registerImageLoader(withProfile ? &tagged : &untagged);
+        image = pipelinetest::hostImage(manager, 0);
+        ASSERT_NE(image, nullptr);
+        const ColorProfileData& profile = image->imageDataSpec().colorProfile;
+        EXPECT_TRUE(profile.isFile() && profile.filePath() == ColorProfileUtils::sRGBProfilePath());
+        const auto pre = std::make_shared<PrintPreProcessedImages>(
+            std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+        printed[withProfile] = band(pre, print(), {0, 0, 600, 400});
+        ASSERT_NE(printed[withProfile], nullptr);
+    }
+    EXPECT_TRUE(equalBytes(*printed[0], *printed[1]));
+    manager.registerImageLoader(&loader);
+}
+
 TEST_F(PrintPath, DepthAnalysisWithoutAMaskAndBandHdrWithoutAValidRectangleFail) {
     ImageProcessor& processor = manager.imageProcessor();
     const auto setting = print(false, true);

@@ -19,6 +19,10 @@ public:
     // "ICC/ADOBERGB1998.ICC" in the resource folder; empty when the resource
     // folder is unknown.
     static std::string adobeRGBProfilePath();
+    // "ICC/QZMQTSGRAY.ICC" in the resource folder (gray on sRGB's tone
+    // curve, for a gray image without a profile of its own); empty when the
+    // resource folder is unknown.
+    static std::string sGrayProfilePath();
     // A file "MQTDisplayProfile<n>.icc" in the private temporary folder
     // holding the main display's current profile. The number n starts at 0
     // and grows by one each time the profile differs from the file's; an
