@@ -115,6 +115,24 @@ protected:
         }
         return edit;
     }
+
+    // The paper size edit window in millimetres with one decimal, its width
+    // 100.
+    struct PaperSizeEdit {
+        std::shared_ptr<PaperSizeEditWindowPresentationModel> model;
+        std::shared_ptr<QMKPaperSizeEditWindowViewModel> viewModel;
+        std::shared_ptr<QMKWindowController> dialog;
+    };
+    PaperSizeEdit openPaperSizeEdit() {
+        PaperSizeEdit edit{PaperSizeEditWindowPresentationModel::create(nullptr), nullptr, nullptr};
+        edit.model->setIsMetric(true);
+        edit.model->setNumberOfDecimals(1);
+        edit.model->setWidth("100");
+        edit.viewModel =
+            QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(edit.model);
+        edit.dialog = open("PaperSizeEditWindow", edit.viewModel);
+        return edit;
+    }
 };
 
 TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsController) {
@@ -511,12 +529,10 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
     outletOf<QRadioButton>(*frameDialog, "millimetreRadio")->click();
     EXPECT_DOUBLE_EQ(lengths->stepperIncrement(), 0.1) << "back to millimetres at once";
 
-    const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
-    paper->setIsMetric(true);
-    paper->setNumberOfDecimals(1);
-    paper->setWidth("100");
-    const auto paperVm = QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper);
-    const auto paperDialog = open("PaperSizeEditWindow", paperVm);
+    const PaperSizeEdit paperEdit = openPaperSizeEdit();
+    const auto& paper = paperEdit.model;
+    const auto& paperVm = paperEdit.viewModel;
+    const auto& paperDialog = paperEdit.dialog;
     auto* paperLengths = static_cast<QMKLengthEditWindowController*>(paperDialog.get());
     EXPECT_EQ(outletOf<QLineEdit>(*paperDialog, "widthTextField")->text(), "100.0");
     EXPECT_DOUBLE_EQ(paperLengths->stepperIncrement(), 0.01);
@@ -542,12 +558,10 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
 // sees a letter.
 TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
     QMKPaperSizeEditWindowViewModelBase::installCallbacks();
-    const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
-    paper->setIsMetric(true);
-    paper->setNumberOfDecimals(1);
-    paper->setWidth("100");
-    const auto paperVm = QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper);
-    const auto dialog = open("PaperSizeEditWindow", paperVm);
+    const PaperSizeEdit edit = openPaperSizeEdit();
+    const auto& paper = edit.model;
+    const auto& paperVm = edit.viewModel;
+    const auto& dialog = edit.dialog;
     auto* width = outletOf<QLineEdit>(*dialog, "widthTextField");
     ASSERT_TRUE(width);
     QWidget* window = width->window();
