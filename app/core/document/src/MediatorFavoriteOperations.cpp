@@ -9,10 +9,12 @@
 #include "qmk/core/document/ToneCurveWatch.h"
 #include "qmk/core/favorite/FavoriteUpdateService.h"
 #include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/core/print/PrintHistoryUpdateService.h"
 #include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
@@ -33,17 +35,45 @@ MQTResult MediatorFavoriteOperations::changeCurrentFavorite(FavoriteTypeID type,
     if (proxy) {
         proxy->stopObserving();
     }
-    const MQTResult result = service->changeCurrentFavorite(type, fileName, [&] {
+    const auto followUp = [&] {
         if (context_.currentLayoutCategory() == kCategoryGalleryWrap) {
             mediator_.startGalleryWrap(previous, -1, true);
         }
         updateOnModelRelationAfterFavoriteChanged();
-    });
+    };
+    const MQTResult result = service->changeCurrentFavorite(type, fileName, followUp);
+    if (result != MQTResult::Success && result != MQTResult::FavoriteSubstituted) {
+        followCategoryOfFailedApply(followUp);
+    }
     // Curves the favourite changed need no tone-curve refresh of their own.
     if (proxy) {
         proxy->restartObservingAndReturnChanged();
     }
     return result;
+}
+
+// The layout category comes before the colour management and the layout: an
+// apply that failed between them leaves the favourite's category taken while
+// the layout kept the pages of the category before. The category's change
+// stays; the layout follows it as after the user's change of category, and
+// the models that follow a favourite are brought up to date, with the
+// current favourite left as it was.
+void MediatorFavoriteOperations::followCategoryOfFailedApply(
+    const std::function<void()>& followUp) {
+    const auto setting = context_.layout ? context_.layout->getSetting() : nullptr;
+    if (!setting || !context_.container || !context_.favorite ||
+        setting->getLayoutCategoryType() == context_.currentLayoutCategory()) {
+        return;
+    }
+    const auto layouts = context_.container->layoutUpdateService();
+    if (!layouts) {
+        return;
+    }
+    const bool ignoring = context_.favorite->isIgnoringUpdateNotifications();
+    context_.favorite->setIgnoreUpdateNotifications(true);
+    layouts->updateLayoutOnModelRelation(ModelTypeId::LayoutCategory);
+    followUp();
+    context_.favorite->setIgnoreUpdateNotifications(ignoring);
 }
 
 void MediatorFavoriteOperations::updateOnModelRelationAfterFavoriteChanged() {

@@ -33,7 +33,9 @@ public:
         , updater_(updater)
         , watch_(watch) {}
 
-    // The favourite service's answer; the follow-ups run after 0 and 11 only.
+    // The favourite service's answer; the follow-ups run after 0 and 11, and
+    // after a failure that left the favourite's layout category over the
+    // layout of another, once the layout has followed the category.
     MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName);
     // With the printer default applied when no current favourite is left;
     // the preview is refreshed whatever went.
@@ -60,6 +62,8 @@ public:
     bool needArrangeLayoutSlot() const;
 
 private:
+    void followCategoryOfFailedApply(const std::function<void()>& followUp);
+
     MainMediator& mediator_;
     MediatorContext& context_;
     ModelRelationUpdater& updater_;

@@ -81,6 +81,7 @@ MQTResult ColorFavoriteSerializer::deserialize(ColorManagement& model,
 
 MQTResult ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
                                                   const favorite::ProfileDataData& saved) {
+    model.goneFavoriteProfilePath_.clear();
     model.setForSelfProfiles({});
     model.setFromObserverCurrentProfileIndex(-1, nullptr);
     model.updatePrinterProfiles();
@@ -101,6 +102,7 @@ MQTResult ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
         // The new list chose its automatic entry; the saved profile is gone,
         // so none stays chosen rather than a profile the favourite did not name.
         model.setFromObserverCurrentProfileIndex(-1, nullptr);
+        model.goneFavoriteProfilePath_ = saved.filePath;
         return MQTResult::FavoriteNotApplied;
     }
     model.setFromObserverCurrentProfileIndex(0, nullptr);

@@ -339,7 +339,14 @@ void ColorManagement::postDeserializeFavorite() {
     isDeserializingFavorite_ = false;
 }
 
+void ColorManagement::onCurrentProfileIndexChanged() {
+    if (currentProfile()) {
+        goneFavoriteProfilePath_.clear();
+    }
+}
+
 void ColorManagement::deserializeToDefault() {
+    goneFavoriteProfilePath_.clear();
     setCurrentColorModeToIccProfile();
     setForSelfMatchingMethods({});
     updateMatchingMethods();

@@ -420,6 +420,16 @@ TEST_F(ColorManagementTest, AFavouriteWhoseProfileFileWasDeletedFailsInIccAndFal
     EXPECT_EQ(cm->deserializeFavorite(icc, nullptr), MQTResult::FavoriteNotApplied);
     EXPECT_EQ(cm->getCurrentProfileIndex(), -1);
     EXPECT_EQ(cm->currentProfileData(), nullptr);
+    // The profile the favourite named stays known for the print's message,
+    // until a profile is chosen.
+    EXPECT_EQ(cm->goneFavoriteProfilePath(), adobe);
+    ASSERT_EQ(cm->deserializeFavorite(icc, nullptr), MQTResult::FavoriteNotApplied);
+    ASSERT_TRUE(cm->changeCurrentProfileIndex(0));
+    EXPECT_EQ(cm->goneFavoriteProfilePath(), "");
+    ASSERT_EQ(cm->deserializeFavorite(icc, nullptr), MQTResult::FavoriteNotApplied);
+    cm->deserializeToDefault();
+    EXPECT_EQ(cm->goneFavoriteProfilePath(), "");
+    ASSERT_EQ(cm->deserializeFavorite(icc, nullptr), MQTResult::FavoriteNotApplied);
 
     auto driver = iccFavorite(adobe, false, 0);
     driver.colorManagement.currentColorMode.id = 1;
@@ -428,6 +438,7 @@ TEST_F(ColorManagementTest, AFavouriteWhoseProfileFileWasDeletedFailsInIccAndFal
     EXPECT_EQ(cm->getCurrentProfileIndex(), 0);
     EXPECT_FALSE(cm->getIsUsingBlackPointCompensation());
     EXPECT_FALSE(cm->getIsSoftProofing());
+    EXPECT_EQ(cm->goneFavoriteProfilePath(), "");
     driver.colorManagement.isUsingBlackPointCompensation = false;
     EXPECT_EQ(cm->deserializeFavorite(driver, nullptr), MQTResult::Success);
 

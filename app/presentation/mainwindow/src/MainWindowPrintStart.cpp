@@ -3,9 +3,11 @@
 #include "MainWindowServices.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/ProfileData.h"
+#include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/core/layout/LayoutDoor.h"
@@ -66,9 +68,17 @@ void MainWindowPrintStart::startPrint() {
             isPrintConfirmed_ = true;
         }
         // Told before the job starts: the print could not convert its colours.
+        // A profile a favourite named whose file went is named itself.
         if (isPrinterProfileMissing()) {
-            ResultMessageAction::showErrorMessageIfNecessary(&window_,
-                                                             MQTResult::PrinterProfileMissing);
+            const std::string gone = goneFavoriteProfile();
+            if (gone.empty()) {
+                ResultMessageAction::showErrorMessageIfNecessary(&window_,
+                                                                 MQTResult::PrinterProfileMissing);
+            } else {
+                ResultMessageAction::showErrorMessageIfNecessary(
+                    &window_, MQTResult::PrinterProfileUnreadable,
+                    {common::FileSystemUtils::getLastPathComponent(gone)}, nullptr);
+            }
             return;
         }
         const auto categories = window_.getLayoutCategoryType();
@@ -117,6 +127,12 @@ bool MainWindowPrintStart::isPrinterProfileMissing() const {
         mainModel ? mainModel->getColorManagementAccessor() : nullptr;
     const auto mode = colors ? colors->currentColorMode() : nullptr;
     return mode && mode->getIsUsingProfile() && !colors->currentProfileData();
+}
+
+std::string MainWindowPrintStart::goneFavoriteProfile() const {
+    const auto mainModel = window_.getModel();
+    const auto colors = mainModel ? mainModel->getColorManagement() : nullptr;
+    return colors ? colors->goneFavoriteProfilePath() : std::string();
 }
 
 void MainWindowPrintStart::openPrintConfirmWindow() {

@@ -115,6 +115,10 @@ public:
     std::shared_ptr<ProfileData> currentProfile() const;
     // Empty when there is no current profile.
     std::string currentProfileFilePath() const;
+    // The printer profile a favourite named in the ICC-profile mode whose file
+    // was gone, so that none is chosen; empty again once a profile is chosen,
+    // the defaults are set or another favourite is applied.
+    const std::string& goneFavoriteProfilePath() const { return goneFavoriteProfilePath_; }
 
     // IColorManagementAccessor
     bool isColor() const override;
@@ -163,6 +167,8 @@ protected:
     // The HRP control and the enablement of black point compensation and
     // soft proofing follow the mode.
     void onCurrentColorModeChanged() override;
+    // A chosen profile ends what a favourite's gone profile left.
+    void onCurrentProfileIndexChanged() override;
 
 private:
     friend class ColorFavoriteSerializer;
@@ -174,6 +180,7 @@ private:
     const IPrintSettingAccessor* printSettings_ = nullptr;
     bool hrpAvailable_ = false;
     bool isDeserializingFavorite_ = false;
+    std::string goneFavoriteProfilePath_;
     int32_t lastColorModeAndRendering_ = 0;
 };
 

@@ -12,8 +12,12 @@
 #include "qmk/color/LRPImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
 #include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
 #include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/ImageSlotAddService.h"
 #include "qmk/image/ImageProcessorBase.h"
@@ -22,6 +26,8 @@
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
@@ -29,7 +35,9 @@
 #include "qmk/presentation/color/HrpPreviewWindowPresentationModel.h"
 #include "qmk/presentation/color/LrpPreviewWindowPresentationModel.h"
 #include "qmk/presentation/color/ProfileDataPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "mqt_test/PrinterProfile.h"
@@ -435,6 +443,88 @@ TEST_F(ColorSettingsApp, PreviewsClosedWhileRenderingAreNeverCalledBack) {
     EXPECT_EQ(lrp->getNormalImage(), nullptr);
     EXPECT_EQ(lrp->getHighImage(), nullptr);
     common::installPlatformServices(saved);
+}
+
+// A favourite of the profile mode saved with a printer profile of the user's
+// own, chosen after that profile's file went, over the Page Layout category:
+// it cannot be applied, and No keeps it. The category it had taken stays,
+// and the pages follow it; the print then names the profile that went.
+TEST_F(ColorSettingsApp, AFavoriteWhoseOwnProfileWentLeavesTheLayoutOfItsCategoryAndNamesIt) {
+    const auto model = mainModel();
+    const std::filesystem::path own = userProfileFolder() / "OwnLifted.icc";
+    const std::vector<uint8_t> bytes = mqt_test::printerProfile();
+    {
+        cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.data(), bytes.size());
+        ASSERT_NE(profile, nullptr);
+        cmsMLU* description = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(description, "en", "US", "Own Lifted");
+        ASSERT_TRUE(cmsWriteTag(profile, cmsSigProfileDescriptionTag, description));
+        cmsMLUfree(description);
+        ASSERT_TRUE(cmsSaveProfileToFile(profile, own.c_str()));
+        cmsCloseProfile(profile);
+    }
+    placeImage(64, 48);
+    area->setFromViewModelCurrentColorMode(item(model::ColorModeID::ICCProfile));
+    area->colorModeSelectionChanged();
+    area->updatePrinterProfiles();
+    // The pop-up lists the model's profiles in the model's order.
+    const auto profiles = colorManagement()->getProfiles();
+    ASSERT_EQ(area->getProfiles().size(), profiles.size());
+    int32_t chosen = -1;
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        if (!profiles[i]->getIsAuto() &&
+            std::filesystem::path(profiles[i]->getFilePath()).filename() == own.filename()) {
+            chosen = static_cast<int32_t>(i);
+        }
+    }
+    ASSERT_GE(chosen, 0) << "the own profile is not offered";
+    area->setFromViewModelCurrentProfileIndex(chosen);
+    ASSERT_EQ(colorManagement()->currentProfileFilePath(), own.string());
+    const auto operations = door::favoriteAreaOperationService(*window->getMediator());
+    ASSERT_NE(operations, nullptr);
+    ASSERT_EQ(operations->registerCurrentSettingInFavorite("Own"), MQTResult::Success);
+
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryArrange) {
+            window->setFromViewModelCurrentType(type);
+        }
+    }
+    ASSERT_TRUE(serveUntil([&] { return !model->isBusy(); }));
+    ASSERT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryArrange);
+    ASSERT_EQ(model->getLayout()->getSetting()->getLayoutCategoryType(), model::kCategoryArrange);
+
+    ASSERT_TRUE(std::filesystem::remove(own));
+    std::shared_ptr<view_model::FavoriteInfoPresentationModel> favorite;
+    for (const auto& entry : window->getFavorites()) {
+        if (entry->getName() == "Own") {
+            favorite = entry;
+        }
+    }
+    ASSERT_NE(favorite, nullptr);
+    harness.setString("IDS_MESSAGE_WARNING_TEMPLATE_NOT_SETTING", "cannot apply");
+    harness.answerMessageBox(common::MessageBoxResult::No);
+    window->setFromViewModelCurrentFavorite(favorite);
+    window->favoriteSelectChanged();
+    ASSERT_TRUE(serveUntil([&] { return !model->isBusy(); }));
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().back().text, "cannot apply");
+
+    // The pop-up and the pages show one category: the favourite's.
+    ASSERT_TRUE(window->getCurrentType());
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryStandard);
+    EXPECT_EQ(model->getLayout()->getSetting()->getLayoutCategoryType(), model::kCategoryStandard);
+    // No profile is chosen: the one the favourite named is gone.
+    EXPECT_EQ(colorManagement()->currentProfileData(), nullptr);
+
+    common::Preferences::getStandard()->setValue(
+        common::preferences_keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    harness.setString("IDS_MESSAGE_ERR_PRINT_PRINTER_PROFILE_UNREADABLE", "%1$@ went");
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    window->startPrint();
+    ASSERT_TRUE(serveUntil([&] { return !model->isBusy(); }));
+    ASSERT_EQ(harness.messageBoxes().size(), 2u);
+    EXPECT_EQ(harness.messageBoxes().back().text, "OwnLifted.icc went");
+    EXPECT_EQ(window->getPrintProgressWindow(), nullptr);
 }
 
 } // namespace

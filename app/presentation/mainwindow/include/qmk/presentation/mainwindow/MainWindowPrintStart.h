@@ -3,6 +3,8 @@
 // a printer change and the first start's questions. One per window.
 #pragma once
 
+#include <string>
+
 namespace qmk::view_model {
 
 class MainWindowPresentationModel;
@@ -40,6 +42,9 @@ private:
     // The colour mode converts with a printer profile and none is chosen:
     // the media type and print quality give no automatic one.
     bool isPrinterProfileMissing() const;
+    // The file of the printer profile a favourite named that was gone; empty
+    // when none was.
+    std::string goneFavoriteProfile() const;
     // The nesting sheet's roll length: for the print or for the preview.
     void applyNestingRollPaperSize(bool preview);
 
