@@ -4,7 +4,8 @@
 // its view model; the trim and image edit windows remember their frames;
 // OK in the registration marks dialog takes the offset being typed; the
 // length dialogs' formatting and steps, and a letter typed into a size
-// refused at its key; the input bin rows; the printer status text.
+// refused at its key; the input bin rows, one Tab stop that has the focus
+// first; the printer status text.
 #include "DialogTestFixture.h"
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
@@ -53,6 +54,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -768,6 +770,58 @@ TEST_F(DialogWindowsTest, InputBinRowsShowTheirStatesAndTheSelectedBinIsOn) {
     QTest::mouseClick(frontButton, Qt::LeftButton);
     EXPECT_EQ(window->getSelectedItem(), front);
     EXPECT_FALSE(rollButton->isChecked());
+}
+
+// The bins are one Tab stop, the chosen one: the window opens with the
+// focus on it, and Tab or Shift+Tab from the buttons comes back to it,
+// whichever bin is chosen (the window opened on OK, and Shift+Tab from
+// Cancel reached the last bin, not the chosen one).
+TEST_F(DialogWindowsTest, TheInputBinsAreOneStopTheChosenBinWhichHasTheFocusFirst) {
+    QMKSelectMediaTypeWindowViewModel::installCallbacks();
+    QMKSelectMediaTypeWindowItemViewModel::installCallbacks();
+    MQTReadingOrderFocus focus(nullptr);
+    qApp->installEventFilter(&focus);
+    const struct {
+        int chosen;
+        const char* chosenButton;
+    } cases[] = {{0, "inputBinButton0"}, {1, "inputBinButton1"}, {2, "inputBinButton2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosenButton);
+        const auto window = SelectMediaTypeWindowPresentationModel::create(nullptr);
+        std::vector<std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>> items;
+        for (const char* bin : {"Roll Paper 1", "Roll Paper 2", "Rear"}) {
+            items.push_back(SelectMediaTypeWindowItemPresentationModel::create());
+            items.back()->setInputBinName(bin);
+            items.back()->setMediaTypeName("Gloss");
+            items.back()->setIsEnabled(true);
+        }
+        window->setItems(items);
+        window->setSelectedItem(items[static_cast<size_t>(c.chosen)]);
+        const auto vm = QMKViewModelUtils::viewModelFrom<QMKSelectMediaTypeWindowViewModel>(window);
+        ASSERT_TRUE(vm);
+        const auto controller = open("SelectMediaTypeWindow", vm);
+        QWidget* dialog = controller->window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kDialogPatience));
+        const auto focusName = [] {
+            QWidget* now = QApplication::focusWidget();
+            return now ? now->objectName().toStdString() : std::string("(none)");
+        };
+        EXPECT_EQ(focusName(), c.chosenButton) << "at the opening";
+        std::vector<std::string> forward;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward.push_back(focusName());
+        }
+        EXPECT_EQ(forward, (std::vector<std::string>{"cancelButton", "okButton", c.chosenButton}));
+        std::vector<std::string> back;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            back.push_back(focusName());
+        }
+        EXPECT_EQ(back, (std::vector<std::string>{"okButton", "cancelButton", c.chosenButton}));
+        dialog->close();
+    }
+    qApp->removeEventFilter(&focus);
 }
 
 TEST_F(DialogWindowsTest, AnEmptyInputBinListShowsNoRows) {
