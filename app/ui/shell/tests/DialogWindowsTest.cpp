@@ -14,6 +14,7 @@
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
@@ -35,6 +36,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
@@ -691,36 +693,46 @@ TEST_F(DialogWindowsTest, TheUnitChoicesReadAsRadioButtonsAndPressAsThem) {
     EXPECT_FALSE(in->state().checked);
 }
 
-// The size being edited shows its name selected, so that a name typed
-// replaces it rather than being added to its end.
+// The size being edited shows its name selected, and the index layout its
+// rows (the field the window opens in), so that what is typed replaces the
+// text rather than being added to its end (rows 7, then 4 typed, read 74).
 TEST_F(DialogWindowsTest, TheSizeDialogsShowTheNameTheyHoldSelectedSoThatTypingReplacesIt) {
     QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
     QMKPaperSizeEditWindowViewModelBase::installCallbacks();
+    QMKIndexLayoutSettingsWindowViewModel::installCallbacks();
     const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
     frame->setName("Gallery 8x10");
     const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
     paper->setName("Panorama");
+    const auto index = IndexLayoutSettingsWindowPresentationModel::create(nullptr);
+    index->setRows(7);
     const struct {
         const char* window;
         std::shared_ptr<QMKWindowViewModel> viewModel;
+        const char* field;
         const char* held;
+        const char* typed;
     } cases[] = {
         {"GWFrameSizeEditWindow",
          QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame),
-         "Gallery 8x10"},
+         "nameTextField", "Gallery 8x10", "Mine"},
         {"PaperSizeEditWindow",
-         QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper), "Panorama"},
+         QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper), "nameTextField",
+         "Panorama", "Mine"},
+        {"IndexLayoutSettingsWindow",
+         QMKViewModelUtils::viewModelFrom<QMKIndexLayoutSettingsWindowViewModel>(index),
+         "rowsTextField", "7", "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         ASSERT_TRUE(c.viewModel);
         const auto dialog = open(c.window, c.viewModel);
-        auto* name = outletOf<QLineEdit>(*dialog, "nameTextField");
+        auto* name = outletOf<QLineEdit>(*dialog, c.field);
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), c.held);
         EXPECT_EQ(name->selectedText(), c.held);
-        QTest::keyClicks(name, "Mine");
-        EXPECT_EQ(name->text(), "Mine");
+        QTest::keyClicks(name, c.typed);
+        EXPECT_EQ(name->text(), c.typed);
         dialog->window()->hide();
     }
 }
