@@ -710,9 +710,10 @@ protected:
     }
 };
 
-// A field holding a proposed text (a name the window offers) has it
-// selected each time its window shows, so that typing replaces the whole
-// proposal, as a desktop's name fields do, and an arrow key keeps it.
+// A field holding a proposed text (a name the window offers, the number a
+// window opens in) has it selected each time its window shows, so that
+// typing replaces the whole proposal, as a desktop's fields do, and an
+// arrow key keeps it.
 class SelectsWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -891,14 +892,19 @@ QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
                                              row.currentKey);
     case Kind::TextField:
         return textField(root, row);
-    case Kind::NumberField:
+    case Kind::NumberField: {
         // A field with a range (minimumValue below maximumValue) holds a
         // number beyond it at the limit.
-        return row.minimumValue < row.maximumValue
-                   ? DialogWidgets::numberField(
-                         root, row.name, row.key,
-                         std::pair<double, double>(row.minimumValue, row.maximumValue))
-                   : DialogWidgets::numberField(root, row.name, row.key);
+        QLineEdit* field = row.minimumValue < row.maximumValue
+                               ? DialogWidgets::numberField(
+                                     root, row.name, row.key,
+                                     std::pair<double, double>(row.minimumValue, row.maximumValue))
+                               : DialogWidgets::numberField(root, row.name, row.key);
+        if (row.selectsWhenShown) {
+            field->installEventFilter(new SelectsWhenShown(field));
+        }
+        return field;
+    }
     case Kind::DecimalField:
         return decimalField(root, row);
     case Kind::Stepper:

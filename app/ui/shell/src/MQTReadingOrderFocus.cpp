@@ -1,7 +1,9 @@
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -190,8 +192,50 @@ QList<QWidget*> readWithin(QWidget* window, QWidget* within) {
 
 } // namespace
 
+namespace {
+
+// The buttons of which one alone is on (an exclusive group, or the radio
+// buttons of one parent): the group, or the parent; null for another
+// control.
+const QObject* exclusiveSetOf(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button == nullptr || !button->isCheckable()) {
+        return nullptr;
+    }
+    if (const QButtonGroup* group = button->group()) {
+        return group->exclusive() ? group : nullptr;
+    }
+    return button->autoExclusive() ? button->parentWidget() : nullptr;
+}
+
+} // namespace
+
 QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
-    return readWithin(window, window);
+    QList<QWidget*> order = readWithin(window, window);
+    // A set of exclusive buttons is one stop, at the place of its first
+    // button: the button that is on, else the first (the arrows choose
+    // among them).
+    for (qsizetype first = 0; first < order.size(); ++first) {
+        const QObject* set = exclusiveSetOf(order[first]);
+        if (set == nullptr) {
+            continue;
+        }
+        qsizetype chosen = first;
+        for (qsizetype each = first; each < order.size(); ++each) {
+            if (exclusiveSetOf(order[each]) == set &&
+                static_cast<QAbstractButton*>(order[each])->isChecked()) {
+                chosen = each;
+                break;
+            }
+        }
+        order[first] = order[chosen];
+        for (qsizetype each = order.size() - 1; each > first; --each) {
+            if (exclusiveSetOf(order[each]) == set) {
+                order.removeAt(each);
+            }
+        }
+    }
+    return order;
 }
 
 // A control that Tab brings the focus to is scrolled into sight in every
@@ -249,6 +293,13 @@ bool MQTReadingOrderFocus::eventFilter(QObject* watched, QEvent* event) {
     for (QWidget* inside = focused; inside != nullptr && inside != window && at < 0;
          inside = inside->parentWidget()) {
         at = order.indexOf(inside);
+    }
+    // A button of an exclusive set whose stop is another of its buttons.
+    if (const QObject* set = exclusiveSetOf(focused); at < 0 && set != nullptr) {
+        at = std::find_if(order.begin(), order.end(),
+                          [set](const QWidget* stop) { return exclusiveSetOf(stop) == set; }) -
+             order.begin();
+        at = at < order.size() ? at : -1;
     }
     const qsizetype count = order.size();
     const qsizetype next =

@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/QMKSelectMediaTypeWindowController.h"
 
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
@@ -94,6 +95,17 @@ void QMKSelectMediaTypeWindowController::windowDidLoad() {
         if (viewModel->selectedItem() == item) {
             radio->setChecked(true);
         }
+    }
+}
+
+void QMKSelectMediaTypeWindowController::windowDidShowFirstTime() {
+    QMKDialogWindowController::windowDidShowFirstTime();
+    // The window opens with the focus on its first control in reading
+    // order, the bins (the chosen one): they come in after the window's
+    // own buttons, to which the toolkit would give it.
+    const QList<QWidget*> order = MQTReadingOrderFocus::stops(window());
+    if (!order.isEmpty()) {
+        order.first()->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -4,7 +4,8 @@
 // its view model; the trim and image edit windows remember their frames;
 // OK in the registration marks dialog takes the offset being typed; the
 // length dialogs' formatting and steps, and a letter typed into a size
-// refused at its key; the input bin rows; the printer status text.
+// refused at its key; the input bin rows, one Tab stop that has the focus
+// first; the printer status text.
 #include "DialogTestFixture.h"
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
@@ -13,6 +14,7 @@
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
@@ -34,6 +36,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
@@ -53,6 +56,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -689,36 +693,46 @@ TEST_F(DialogWindowsTest, TheUnitChoicesReadAsRadioButtonsAndPressAsThem) {
     EXPECT_FALSE(in->state().checked);
 }
 
-// The size being edited shows its name selected, so that a name typed
-// replaces it rather than being added to its end.
+// The size being edited shows its name selected, and the index layout its
+// rows (the field the window opens in), so that what is typed replaces the
+// text rather than being added to its end (rows 7, then 4 typed, read 74).
 TEST_F(DialogWindowsTest, TheSizeDialogsShowTheNameTheyHoldSelectedSoThatTypingReplacesIt) {
     QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
     QMKPaperSizeEditWindowViewModelBase::installCallbacks();
+    QMKIndexLayoutSettingsWindowViewModel::installCallbacks();
     const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
     frame->setName("Gallery 8x10");
     const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
     paper->setName("Panorama");
+    const auto index = IndexLayoutSettingsWindowPresentationModel::create(nullptr);
+    index->setRows(7);
     const struct {
         const char* window;
         std::shared_ptr<QMKWindowViewModel> viewModel;
+        const char* field;
         const char* held;
+        const char* typed;
     } cases[] = {
         {"GWFrameSizeEditWindow",
          QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame),
-         "Gallery 8x10"},
+         "nameTextField", "Gallery 8x10", "Mine"},
         {"PaperSizeEditWindow",
-         QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper), "Panorama"},
+         QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper), "nameTextField",
+         "Panorama", "Mine"},
+        {"IndexLayoutSettingsWindow",
+         QMKViewModelUtils::viewModelFrom<QMKIndexLayoutSettingsWindowViewModel>(index),
+         "rowsTextField", "7", "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         ASSERT_TRUE(c.viewModel);
         const auto dialog = open(c.window, c.viewModel);
-        auto* name = outletOf<QLineEdit>(*dialog, "nameTextField");
+        auto* name = outletOf<QLineEdit>(*dialog, c.field);
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), c.held);
         EXPECT_EQ(name->selectedText(), c.held);
-        QTest::keyClicks(name, "Mine");
-        EXPECT_EQ(name->text(), "Mine");
+        QTest::keyClicks(name, c.typed);
+        EXPECT_EQ(name->text(), c.typed);
         dialog->window()->hide();
     }
 }
@@ -768,6 +782,58 @@ TEST_F(DialogWindowsTest, InputBinRowsShowTheirStatesAndTheSelectedBinIsOn) {
     QTest::mouseClick(frontButton, Qt::LeftButton);
     EXPECT_EQ(window->getSelectedItem(), front);
     EXPECT_FALSE(rollButton->isChecked());
+}
+
+// The bins are one Tab stop, the chosen one: the window opens with the
+// focus on it, and Tab or Shift+Tab from the buttons comes back to it,
+// whichever bin is chosen (the window opened on OK, and Shift+Tab from
+// Cancel reached the last bin, not the chosen one).
+TEST_F(DialogWindowsTest, TheInputBinsAreOneStopTheChosenBinWhichHasTheFocusFirst) {
+    QMKSelectMediaTypeWindowViewModel::installCallbacks();
+    QMKSelectMediaTypeWindowItemViewModel::installCallbacks();
+    MQTReadingOrderFocus focus(nullptr);
+    qApp->installEventFilter(&focus);
+    const struct {
+        int chosen;
+        const char* chosenButton;
+    } cases[] = {{0, "inputBinButton0"}, {1, "inputBinButton1"}, {2, "inputBinButton2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosenButton);
+        const auto window = SelectMediaTypeWindowPresentationModel::create(nullptr);
+        std::vector<std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>> items;
+        for (const char* bin : {"Roll Paper 1", "Roll Paper 2", "Rear"}) {
+            items.push_back(SelectMediaTypeWindowItemPresentationModel::create());
+            items.back()->setInputBinName(bin);
+            items.back()->setMediaTypeName("Gloss");
+            items.back()->setIsEnabled(true);
+        }
+        window->setItems(items);
+        window->setSelectedItem(items[static_cast<size_t>(c.chosen)]);
+        const auto vm = QMKViewModelUtils::viewModelFrom<QMKSelectMediaTypeWindowViewModel>(window);
+        ASSERT_TRUE(vm);
+        const auto controller = open("SelectMediaTypeWindow", vm);
+        QWidget* dialog = controller->window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kDialogPatience));
+        const auto focusName = [] {
+            QWidget* now = QApplication::focusWidget();
+            return now ? now->objectName().toStdString() : std::string("(none)");
+        };
+        EXPECT_EQ(focusName(), c.chosenButton) << "at the opening";
+        std::vector<std::string> forward;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward.push_back(focusName());
+        }
+        EXPECT_EQ(forward, (std::vector<std::string>{"cancelButton", "okButton", c.chosenButton}));
+        std::vector<std::string> back;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            back.push_back(focusName());
+        }
+        EXPECT_EQ(back, (std::vector<std::string>{"okButton", "cancelButton", c.chosenButton}));
+        dialog->close();
+    }
+    qApp->removeEventFilter(&focus);
 }
 
 TEST_F(DialogWindowsTest, AnEmptyInputBinListShowsNoRows) {

@@ -336,8 +336,9 @@ struct InterfaceRow {
     bool centered = false;
     bool wordWrap = false;
     bool tabFocusOnly = false;
-    // A text field's text (a name the window proposes) selected whenever
-    // its window shows, so that what is typed replaces it.
+    // A text or number field's text (a name the window proposes, the
+    // number it opens in) selected whenever its window shows, so that what
+    // is typed replaces it.
     bool selectsWhenShown = false;
     // A control's fixed width and height (none: its own); a select button's tag.
     int fixedWidth = 0;

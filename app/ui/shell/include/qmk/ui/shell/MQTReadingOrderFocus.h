@@ -2,14 +2,15 @@
 // reading order: rows from top to bottom, each row from left to right, the
 // last control back to the first. Every visible, enabled control that takes
 // the focus by Tab is a stop, whatever order the window's interface file
-// made its widgets in. A widget with kReadingBlock set is read as one
-// block: its own stops in reading order, the block (no stop itself) placed
-// among the others by its rectangle; a window or block with kReadsByColumns set reads its
-// blocks and controls column by column from the left (those whose widths
-// overlap make one column), each column in reading order. A main window
-// keeps Qt's own order unless it sets kReadingOrder, and a control that
-// types a Tab itself (a text editor) keeps the key. In every window a
-// control Tab brings the focus to is scrolled into sight.
+// made its widgets in; a set of buttons of which one alone is on (an
+// exclusive group, the radio buttons of one parent) is one stop, its button
+// that is on (else its first), the arrows choosing among them. A widget with kReadingBlock set is
+// read as one block: its own stops in reading order, the block (no stop itself) placed among the
+// others by its rectangle; a window or block with kReadsByColumns set reads its blocks and controls
+// column by column from the left (those whose widths overlap make one column), each column in
+// reading order. A main window keeps Qt's own order unless it sets kReadingOrder, and a control
+// that types a Tab itself (a text editor) keeps the key. In every window a control Tab brings the
+// focus to is scrolled into sight.
 //
 // With MQT_LOG_FOCUS set in the environment, each focus change is written to
 // standard output as "QZMQTAPP: focus <window title>|<control> <x> <y>

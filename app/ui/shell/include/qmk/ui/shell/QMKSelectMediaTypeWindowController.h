@@ -4,7 +4,8 @@
 // bin's name, the media type loaded in it and, for a roll-paper bin, the
 // roll paper's name (hidden for a cut-sheet bin), each enabled and greyed as
 // the item says. The selected item's button is on; clicking a button selects
-// its item. The rows are not made again while the dialog is open.
+// its item. The rows are not made again while the dialog is open. The
+// window opens with the focus on the chosen bin; the bins are one Tab stop.
 #pragma once
 
 #include "qmk/ui/shell/QMKDialogWindowController.h"
@@ -23,6 +24,8 @@ public:
 
 protected:
     void windowDidLoad() override;
+    // The focus on the chosen bin.
+    void windowDidShowFirstTime() override;
 };
 
 } // namespace qmk::ui
