@@ -238,6 +238,13 @@ QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
     return order;
 }
 
+void MQTReadingOrderFocus::focusFirstStop(QWidget* window) {
+    const QList<QWidget*> order = stops(window);
+    if (!order.isEmpty()) {
+        order.first()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // A control that Tab brings the focus to is scrolled into sight in every
 // scrolled area it lies in: Qt scrolls an area only for a Tab that starts
 // inside it, so the focus coming in from outside (the main window's strip

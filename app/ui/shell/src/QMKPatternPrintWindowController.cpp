@@ -115,12 +115,8 @@ void QMKPatternPrintWindowController::windowDidLoad() {
 void QMKPatternPrintWindowController::windowDidShowFirstTime() {
     QMKDialogWindowController::windowDidShowFirstTime();
     // The window opens with the focus on its first control in reading
-    // order, its first setting: the panels come in after the window's own
-    // buttons, to which the toolkit would give it.
-    const QList<QWidget*> order = MQTReadingOrderFocus::stops(window());
-    if (!order.isEmpty()) {
-        order.first()->setFocus(Qt::OtherFocusReason);
-    }
+    // order, its first setting.
+    MQTReadingOrderFocus::focusFirstStop(window());
 }
 
 void QMKPatternPrintWindowController::modelObjectDidChange() {

@@ -101,12 +101,8 @@ void QMKSelectMediaTypeWindowController::windowDidLoad() {
 void QMKSelectMediaTypeWindowController::windowDidShowFirstTime() {
     QMKDialogWindowController::windowDidShowFirstTime();
     // The window opens with the focus on its first control in reading
-    // order, the bins (the chosen one): they come in after the window's
-    // own buttons, to which the toolkit would give it.
-    const QList<QWidget*> order = MQTReadingOrderFocus::stops(window());
-    if (!order.isEmpty()) {
-        order.first()->setFocus(Qt::OtherFocusReason);
-    }
+    // order, the bins (the chosen one).
+    MQTReadingOrderFocus::focusFirstStop(window());
 }
 
 void QMKSelectMediaTypeWindowController::radioButtonClicked(QAbstractButton* button) {

@@ -42,6 +42,10 @@ public:
 
     // The window's Tab stops in reading order.
     static QList<QWidget*> stops(QWidget* window);
+    // The focus on the window's first stop in reading order, for a window
+    // whose first control is made after the buttons the toolkit would give
+    // it to.
+    static void focusFirstStop(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
