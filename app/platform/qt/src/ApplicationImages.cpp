@@ -1,6 +1,7 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 
 #include "qmk/common/ApplicationDataPath.h"
+#include "qmk/platform/qt/DecodedImageFile.h"
 
 #include <QFileInfo>
 
@@ -51,7 +52,7 @@ ReadAhead& readAheadImages() {
 template <class Names> void readEachAhead(const Names& names) {
     for (const std::string& name : names) {
         if (const QString file = ApplicationImages::path(name); !file.isEmpty()) {
-            QImage image(file);
+            QImage image = DecodedImageFile::image(file);
             ReadAhead& ahead = readAheadImages();
             const std::lock_guard guard(ahead.lock);
             ahead.images[name] = {file, std::move(image)};
@@ -69,7 +70,7 @@ QImage readByLookup(const std::string& name, const QString& file) {
             ahead.readByLookups.push_back(name);
         }
     }
-    return QImage(file);
+    return DecodedImageFile::image(file);
 }
 
 } // namespace

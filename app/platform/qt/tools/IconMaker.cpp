@@ -9,9 +9,11 @@
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
 #include "AnimatedGif.h"
 #include "SkinArtwork.h"
+#include "qmk/platform/qt/DecodedImageFile.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -390,6 +392,17 @@ int main(int argc, char** argv) {
             ok = save(
                 splitIcon(rows, columns, position), folder,
                 QStringLiteral("i_gw_icon_%1_%2_%3_N").arg(columns).arg(rows).arg(position + 1));
+        }
+    }
+    // Each PNG's decoded form beside it, made from the file as written so
+    // that the program reads the same pixels as from the PNG; one the form
+    // cannot keep is read from its PNG.
+    const QStringList pngs = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString& png : pngs) {
+        const QString file = folder + "/" + png;
+        if (ok && !qmk::platform::DecodedImageFile::write(file)) {
+            QFile::remove(qmk::platform::DecodedImageFile::pathFor(file));
+            std::fprintf(stderr, "mqt_icon_maker: %s is read from its PNG\n", qPrintable(png));
         }
     }
     return ok ? 0 : 1;

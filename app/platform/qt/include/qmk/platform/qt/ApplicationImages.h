@@ -1,8 +1,10 @@
 // The one lookup of the application's named images: the files of
 // <resources>/QZMQTAPP/images/, found by name. A name without an extension
 // is the PNG of that name ("p_roll_right_N" is "p_roll_right_N.png"); a name
-// with one ("Animation.gif") is that file. Every window, view and icon of the
-// program loads its pictures through here. Main thread only (Qt's images).
+// with one ("Animation.gif") is that file. A PNG is read from its decoded
+// form when the build left one beside it (DecodedImageFile). Every window,
+// view and icon of the program loads its pictures through here. Main thread
+// only (Qt's images).
 #pragma once
 
 #include <QImage>
