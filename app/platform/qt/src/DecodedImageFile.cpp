@@ -101,8 +101,8 @@ bool DecodedImageFile::write(const QString& png) {
     const QImage image(png);
     if (!pngLength || image.isNull() || !image.textKeys().isEmpty() ||
         image.colorSpace().isValid() || image.devicePixelRatio() != 1.0 ||
-        !image.offset().isNull() || image.width() > kLargestSide ||
-        image.height() > kLargestSide || image.colorCount() > kLargestColorCount) {
+        !image.offset().isNull() || image.width() > kLargestSide || image.height() > kLargestSide ||
+        image.colorCount() > kLargestColorCount) {
         return false;
     }
     Header header{};
@@ -123,8 +123,8 @@ bool DecodedImageFile::write(const QString& png) {
     const QByteArray partial = target + ".partial";
     bool written = false;
     {
-        const Descriptor out(::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                                    0644));
+        const Descriptor out(
+            ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         written = out.get() >= 0 && writeFully(out.get(), &header, sizeof header) &&
                   writeFully(out.get(), table.data(), table.size() * sizeof(std::uint32_t)) &&
                   writeFully(out.get(), image.constBits(), header.pixelBytes);
@@ -157,7 +157,8 @@ std::optional<QImage> DecodedImageFile::read(const QString& png) {
         return std::nullopt;
     }
     const std::uint64_t tableBytes = static_cast<std::uint64_t>(header.colorCount) * 4;
-    if (static_cast<std::uint64_t>(status.st_size) != sizeof header + tableBytes + header.pixelBytes) {
+    if (static_cast<std::uint64_t>(status.st_size) !=
+        sizeof header + tableBytes + header.pixelBytes) {
         return std::nullopt;
     }
     QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));

@@ -24,14 +24,19 @@ void FontConfigurationLoad::loadFontconfig() {
 FontConfigurationLoad::FontConfigurationLoad()
     : FontConfigurationLoad(&loadFontconfig) {}
 
-FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::function<void()> then)
+FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::function<void()> then,
+                                             Then when)
     : maker_(std::this_thread::get_id()) {
+    if (when == Then::WhenLetRun) {
+        thenGate_.store(kHeld, std::memory_order_relaxed);
+    }
     try {
         thread_ = std::thread([this, load = std::move(load), then = std::move(then)] {
             load();
             loaded_.store(true, std::memory_order_release);
             loaded_.notify_all();
-            if (then) {
+            thenGate_.wait(kHeld, std::memory_order_acquire);
+            if (then && thenGate_.load(std::memory_order_acquire) == kLetRun) {
                 then();
             }
         });
@@ -47,6 +52,11 @@ FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::fu
 FontConfigurationLoad::~FontConfigurationLoad() {
     FontConfigurationLoad* self = this;
     running.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    // A `then` never let run is dropped, so that the thread ends.
+    int held = kHeld;
+    if (thenGate_.compare_exchange_strong(held, kDropped, std::memory_order_acq_rel)) {
+        thenGate_.notify_all();
+    }
     join();
     // Work given but never run is dropped with its captures.
     const std::lock_guard<std::mutex> guard(workMutex_);
@@ -77,6 +87,13 @@ bool FontConfigurationLoad::whileLoading(std::function<void()> work) {
     }
     work_ = std::move(work);
     return true;
+}
+
+void FontConfigurationLoad::letThenRun() {
+    int held = kHeld;
+    if (thenGate_.compare_exchange_strong(held, kLetRun, std::memory_order_acq_rel)) {
+        thenGate_.notify_all();
+    }
 }
 
 void FontConfigurationLoad::join() {

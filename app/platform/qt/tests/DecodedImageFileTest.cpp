@@ -2,10 +2,10 @@
 // by the lookups in the PNG's place, and left when the PNG is not the one
 // they were made from.
 #include "qmk/platform/qt/DecodedImageFile.h"
-#include "qmk/platform/qt/ApplicationImages.h"
 #include "ResourceFolderOnly.h"
 #include "TestFolder.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 
 #include <QColorSpace>
 #include <QDir>

@@ -135,5 +135,35 @@ TEST_F(FontConfigurationLoadTest, WhatRunsAfterTheLoadIsWaitedForByTheLoadsEndAl
     EXPECT_NE(thenOn, std::this_thread::get_id());
 }
 
+TEST_F(FontConfigurationLoadTest, WhatIsHeldForLetThenRunRunsOnceLetAndIsDroppedWhenNeverLet) {
+    std::promise<std::thread::id> ranOn;
+    std::future<std::thread::id> ran = ranOn.get_future();
+    std::atomic<int> runs{0};
+    auto load =
+        std::make_unique<FontConfigurationLoad>([] {},
+                                                [&] {
+                                                    ++runs;
+                                                    ranOn.set_value(std::this_thread::get_id());
+                                                },
+                                                FontConfigurationLoad::Then::WhenLetRun);
+    load->wait();
+    EXPECT_EQ(runs, 0) << "run before it was let run";
+    load->letThenRun();
+    load->letThenRun();
+    EXPECT_NE(ran.get(), std::this_thread::get_id()) << "on the load's own thread";
+    load.reset();
+    EXPECT_EQ(runs, 1);
+
+    // Never let run (the application it waits for was never made): the
+    // destructor drops it and returns.
+    auto dropped = std::make_shared<int>(0);
+    load = std::make_unique<FontConfigurationLoad>([] {}, [dropped] { ++*dropped; },
+                                                   FontConfigurationLoad::Then::WhenLetRun);
+    load->wait();
+    load.reset();
+    EXPECT_EQ(*dropped, 0);
+    EXPECT_EQ(dropped.use_count(), 1) << "the dropped work still holds its captures";
+}
+
 } // namespace
 } // namespace qmk::platform

@@ -15,6 +15,7 @@
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -87,7 +88,23 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
         return 1;
     }
 
+    // fontconfig's files are read beside the Qt application's set-up (on a
+    // display server mostly a wait for its replies), the start-up steps and
+    // the model's set-up; the first text measured waits for them. Then, on
+    // the same thread and once the application is made, the toolkit's font
+    // database is filled and its image plug-ins listed (the application's
+    // images are read from their decoded forms, so its first image file read
+    // would otherwise be the menu bar's first icon). Made before the
+    // delegate, so that it outlives every font lookup.
+    qmk::platform::FontConfigurationLoad fontConfiguration(
+        &qmk::platform::FontConfigurationLoad::loadFontconfig,
+        [] {
+            qmk::platform::prepareFontDatabase();
+            QImageReader::supportedImageFormats();
+        },
+        qmk::platform::FontConfigurationLoad::Then::WhenLetRun);
     QApplication application(argc, argv);
+    fontConfiguration.letThenRun();
     QApplication::setQuitOnLastWindowClosed(false);
     // The rows of the program's lists are read with their states.
     qmk::ui::ViewModelRowsAccessible::install();
@@ -95,14 +112,6 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
     qmk::ui::WindowAccessible::install();
     // A label that shows a value reads it, and nothing while it shows none.
     qmk::ui::ValueLabelAccessible::install();
-    // fontconfig's files are read beside the start-up steps and the model's
-    // set-up; the first text measured waits for them. Then, on the same
-    // thread, the toolkit's font database is filled while the model is set
-    // up. Made after the Qt application, whose set-up would otherwise wait
-    // for the load, and before the delegate, so that it outlives every font
-    // lookup.
-    qmk::platform::FontConfigurationLoad fontConfiguration(
-        &qmk::platform::FontConfigurationLoad::loadFontconfig, &qmk::platform::prepareFontDatabase);
 
     qmk::platform::MainLoop& loop = qmk::platform::MainLoop::instance();
     QSocketNotifier mainLoopNotifier(loop.wakeFd(), QSocketNotifier::Read);

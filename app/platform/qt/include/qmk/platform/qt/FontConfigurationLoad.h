@@ -17,10 +17,17 @@ namespace qmk::platform {
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad();
+    // When `then` may run after the load: at once, or once letThenRun() is
+    // called (work that needs something made while the load runs, such as
+    // the Qt application).
+    enum class Then { AtOnce, WhenLetRun };
+
     // `load` runs on the thread instead of fontconfig's load; `then`, when
     // given, after it on the same thread: the waits return once `load` has
-    // ended, the destructor waits for both.
-    explicit FontConfigurationLoad(std::function<void()> load, std::function<void()> then = {});
+    // ended, the destructor waits for both. A `then` held for letThenRun()
+    // that was never let run is dropped by the destructor, not run.
+    explicit FontConfigurationLoad(std::function<void()> load, std::function<void()> then = {},
+                                   Then when = Then::AtOnce);
 
     // fontconfig's load: its configuration files read and its font caches
     // mapped (FcInit).
@@ -40,6 +47,10 @@ public:
     // False when the load has ended or work is already given.
     bool whileLoading(std::function<void()> work);
 
+    // Lets a `then` held with Then::WhenLetRun run once the load has ended;
+    // from the maker's thread, once.
+    void letThenRun();
+
 private:
     void join();
 
@@ -48,6 +59,9 @@ private:
     std::once_flag joined_;
     std::atomic<bool> loaded_{false};
     std::atomic<bool> ended_{false};
+    // Then::WhenLetRun's gate: held, let run, or dropped by the destructor.
+    enum ThenGate : int { kHeld, kLetRun, kDropped };
+    std::atomic<int> thenGate_{kLetRun};
     std::mutex workMutex_;
     std::function<void()> work_;
 };
