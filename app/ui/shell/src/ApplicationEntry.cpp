@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,19 @@ bool hasDisplay() {
     }
     return false;
 }
+
+// Ends the font configuration's load where it goes out of scope.
+class LoadEnded {
+public:
+    explicit LoadEnded(std::optional<qmk::platform::FontConfigurationLoad>& load)
+        : load_(load) {}
+    LoadEnded(const LoadEnded&) = delete;
+    LoadEnded& operator=(const LoadEnded&) = delete;
+    ~LoadEnded() { load_.reset(); }
+
+private:
+    std::optional<qmk::platform::FontConfigurationLoad>& load_;
+};
 
 } // namespace
 
@@ -95,8 +109,10 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
     // database is filled and its image plug-ins listed (the application's
     // images are read from their decoded forms, so its first image file read
     // would otherwise be the menu bar's first icon). Made before the
-    // delegate, so that it outlives every font lookup.
-    qmk::platform::FontConfigurationLoad fontConfiguration(
+    // delegate, so that it outlives every font lookup, and ended before the
+    // application, which what runs after the load uses.
+    std::optional<qmk::platform::FontConfigurationLoad> fontConfiguration;
+    fontConfiguration.emplace(
         &qmk::platform::FontConfigurationLoad::loadFontconfig,
         [] {
             qmk::platform::prepareFontDatabase();
@@ -104,7 +120,8 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
         },
         qmk::platform::FontConfigurationLoad::Then::WhenLetRun);
     QApplication application(argc, argv);
-    fontConfiguration.letThenRun();
+    const LoadEnded fontConfigurationEnded(fontConfiguration);
+    fontConfiguration->letThenRun();
     QApplication::setQuitOnLastWindowClosed(false);
     // The rows of the program's lists are read with their states.
     qmk::ui::ViewModelRowsAccessible::install();
