@@ -555,11 +555,10 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
     EXPECT_EQ(width->text(), "120.5");
 }
 
-// A letter typed into a size is refused at its key and the field says so;
-// what is left of the typing is taken when the edit ends, and a field left
-// empty gets its last length back with a note, Return then leaving the
-// dialog open to show it. The dialog's own check at OK (the range) never
-// sees a letter.
+// A letter typed into a size is refused at its key and the field says so,
+// the number it was typed over kept; what is left of the typing is taken when the edit ends, and a
+// field left empty gets its last length back with a note, Return then leaving the dialog open to
+// show it. The dialog's own check at OK (the range) never sees a letter.
 TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
     QMKPaperSizeEditWindowViewModelBase::installCallbacks();
     const PaperSizeEdit edit = openPaperSizeEdit();
@@ -579,7 +578,7 @@ TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
     // leaves the dialog open with the field's note, not closed by its OK.
     width->setFocus();
     width->selectAll();
-    QTest::keyClicks(width, "x");
+    QTest::keyClick(width, Qt::Key_Backspace);
     const size_t messages = harness.messageBoxes().size();
     QTest::keyClick(width, Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -601,8 +600,10 @@ TEST_F(DialogWindowsTest, ALetterTypedIntoASizeIsRefusedAtItsKeyAndSaid) {
         // The key after the refused one starts a new edit without the note.
         {"1e2", "12", false, "12", "12.0"},
         {"12.5x", "12.5", true, "12.5", "12.5"},
-        // Every key refused leaves nothing: the last length comes back.
-        {"abc", "", true, "12.5", "12.5"},
+        // Every key refused: the number typed over stays.
+        {"abc", "12.5", true, "12.5", "12.5"},
+        // Emptied: the last length comes back.
+        {"\b", "", false, "12.5", "12.5"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.typed);

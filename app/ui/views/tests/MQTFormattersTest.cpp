@@ -84,6 +84,57 @@ TEST(MQTNumFormatter, PutsTheCaretAtTheEndOfARewrittenEntry) {
     EXPECT_EQ(field.cursorPosition(), 2);
 }
 
+// Typed or pasted over a selection of "12.50" in the field the formatter
+// follows: an edit of which nothing passes leaves the number and its
+// selection as they were (the field tells the refusal); one of which
+// something passes replaces the selection, filtered.
+TEST(MQTNumFormatter, AnEditOverTheSelectionOfWhichNothingPassesKeepsTheNumber) {
+    test::viewsTestApplication();
+    struct Case {
+        int selectionStart;
+        int selectionLength;
+        const char* keys;
+        bool pasted;
+        const char* expected;
+        const char* selectedAfter;
+        bool rejected;
+    };
+    const Case cases[] = {
+        {0, 5, "x", false, "12.50", "12.50", true},
+        {0, 5, " ", false, "12.50", "12.50", true},
+        {0, 5, "abc", false, "12.50", "12.50", true},
+        {0, 2, "x", false, "12.50", "12", true},
+        {0, 5, "ab", true, "12.50", "12.50", true},
+        {0, 5, "7", false, "7", "", false},
+        {0, 5, "7x", false, "7", "", true},
+        {0, 5, "1a", true, "1", "", false},
+        // The separator passes: a new number starts.
+        {0, 5, ".", false, "0.", "", false},
+        // A third decimal is refused at its key.
+        {5, 0, "7", false, "12.50", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QLineEdit field;
+        auto* formatter = new MQTNumFormatter(&field);
+        setUpTwoDecimalField(*formatter);
+        field.setValidator(formatter);
+        field.setText("12.50");
+        bool rejected = false;
+        QObject::connect(&field, &QLineEdit::inputRejected, [&rejected] { rejected = true; });
+        field.setSelection(c.selectionStart, c.selectionLength);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.keys));
+            field.paste();
+        } else {
+            QTest::keyClicks(&field, QString::fromLatin1(c.keys));
+        }
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(field.selectedText(), QString::fromLatin1(c.selectedAfter));
+        EXPECT_EQ(rejected, c.rejected);
+    }
+}
+
 TEST(MQTNumFormatter, WritesTheFormatAndStartsAnEditWithinTheBounds) {
     MQTNumFormatter formatter;
     setUpTwoDecimalField(formatter);

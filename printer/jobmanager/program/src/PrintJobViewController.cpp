@@ -3,6 +3,7 @@
 
 #include "LocalizedStrings.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -36,13 +37,39 @@ QString localized(const char* key) {
     return QString::fromStdString(localizedString(key));
 }
 
+// The job table. Taken by the keys (Tab, Shift+Tab, its window made active)
+// while no job is chosen, it chooses the row its focus lands on (the first
+// where none is marked), which the table itself only marks: with one job listed the arrows would
+// have no row to move to, and the job's buttons would stay off. A click chooses for itself; a
+// rebuild of the rows while the table keeps the focus chooses nothing.
+class JobTableView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::ShortcutFocusReason) {
+            return;
+        }
+        if (!model() || model()->rowCount() == 0 || !selectionModel() ||
+            selectionModel()->hasSelection()) {
+            return;
+        }
+        // The row the focus marks, else the first.
+        selectRow(currentIndex().isValid() ? currentIndex().row() : 0);
+    }
+};
+
 } // namespace
 
 PrintJobViewController::PrintJobViewController(PrintJobModel& model, QWidget* parent)
     : QWidget(parent)
     , model_(model) {
     jobListTitle_ = new QLabel(localized("IDS_PJM_MAIN_JOB_LIST"), this);
-    printJobTableView_ = new QTableView(this);
+    printJobTableView_ = new JobTableView(this);
     // Read by a screen reader under the title above it.
     printJobTableView_->setAccessibleName(jobListTitle_->text());
     statusTextField_ = new QLabel(this);

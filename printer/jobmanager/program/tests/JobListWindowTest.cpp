@@ -375,6 +375,46 @@ TEST_F(JobListWindowTest, TabLeavesTheTableForTheButtons) {
     EXPECT_NE(qobject_cast<QPushButton*>(window_->focusWidget()), nullptr);
 }
 
+// The table taken by the keys with no job chosen chooses the row its focus
+// lands on (one job listed leaves the arrows no row to move to), so that
+// the job's buttons are offered; a click, and a rebuild while the table
+// keeps the focus, choose nothing of themselves.
+TEST_F(JobListWindowTest, TheTableTakenByTheKeysChoosesTheRowItsFocusLandsOn) {
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"Tab", Qt::TabFocusReason, true},
+        {"Shift+Tab", Qt::BacktabFocusReason, true},
+        {"window made active", Qt::ActiveWindowFocusReason, true},
+        {"click", Qt::MouseFocusReason, false},
+    };
+    QTableView* table = view_->printJobTableView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jobs_.clear();
+        list({{home_.string() + "/1", listedJob("waiting", Status::WAITING)}});
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        ASSERT_EQ(buttons(), (std::array<bool, 4>{false, false, false, false}));
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(table, &in);
+        EXPECT_EQ(buttons(), (std::array<bool, 4>{c.chosen, false, c.chosen, c.chosen}));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(table, &out);
+    }
+    // The chosen job gone in a rebuild: nothing is chosen in its place.
+    list({{home_.string() + "/1", listedJob("waiting", Status::WAITING)}});
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(table, &in);
+    ASSERT_EQ(buttons(), (std::array<bool, 4>{true, false, true, true}));
+    jobs_.clear();
+    list({{home_.string() + "/2", listedJob("other", Status::WAITING)}});
+    EXPECT_EQ(buttons(), (std::array<bool, 4>{false, false, false, false}));
+}
+
 // The jobs the start's reset found accepted and not printed: a row each
 // (not a cancelled job, nor a folder without its file), with its document,
 // printer and the status text "Not printed", outside the count; the rows of

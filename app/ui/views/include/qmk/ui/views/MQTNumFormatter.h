@@ -2,7 +2,9 @@
 // only the allowed characters and one decimal separator pass, a leading
 // separator gets a "0" in front, decimals beyond the set number and
 // characters beyond the length limit are cut. A QValidator: the field shows
-// the filtered text in place of what was typed. Numbers are written and read
+// the filtered text in place of what was typed; an edit none of whose
+// characters passes (a letter typed over the selected number) is refused and
+// the field keeps its text. Numbers are written and read
 // in the system locale's notation, without grouping.
 #pragma once
 
@@ -19,7 +21,9 @@ namespace qmk::ui {
 class MQTNumFormatter : public QValidator {
 public:
     // Takes the system locale's decimal separator; no decimals, every
-    // character allowed, the longest length (255), no bounds.
+    // character allowed, the longest length (255), no bounds. Made with its
+    // field as parent, it follows the field's text, so that it knows what
+    // each edit typed.
     explicit MQTNumFormatter(QObject* parent = nullptr);
 
     int32_t numberOfDecimals() const { return numberOfDecimals_; }
@@ -42,7 +46,8 @@ public:
     std::optional<double> maximum() const { return maximum_; }
     const QString& decimalSeparator() const { return decimalSeparator_; }
     // Told when filtering changes an entry (a key refused, a decimal or a
-    // character beyond the length cut), before the field shows the result.
+    // character beyond the length cut), before the field shows the result;
+    // an edit refused whole is told by the field's inputRejected.
     void setRefused(std::function<void()> refused) { refused_ = std::move(refused); }
 
     // The number with the set decimals (at least them, up to three).
@@ -56,12 +61,22 @@ public:
     QString editingStringForObjectValue(const QVariant& value) const;
 
     // The entry filtered; an entry that filtering changes is replaced by
-    // the filtered text, the caret at its end.
+    // the filtered text, the caret at its end, unless nothing that was typed
+    // passes (the followed field's text and selection before the edit tell
+    // what was):
+    // then the entry is invalid and the field keeps its text.
     State validate(QString& input, int& pos) const override;
     // The characters of the entry that pass, with the decimals cut.
     QString validateString(const QString& entry) const;
 
 private:
+    // The entry as the field shows it: the characters that pass, the minus
+    // sign where allowed, cut to the length.
+    QString filtered(const QString& entry) const;
+    // Whether the entry filters to what it filters to without the text the
+    // edit typed (false when the field's text is not followed).
+    bool addsNothing(const QString& input, int pos, const QString& result) const;
+
     int32_t numberOfDecimals_ = 0;
     QString format_;
     std::optional<QString> canInputNumChars_;
@@ -70,6 +85,10 @@ private:
     std::optional<double> maximum_;
     QString decimalSeparator_;
     std::function<void()> refused_;
+    // The followed field's text before the edit, and where its selection
+    // (or its caret) began.
+    std::optional<QString> previous_;
+    qsizetype editStart_ = 0;
 };
 
 } // namespace qmk::ui
