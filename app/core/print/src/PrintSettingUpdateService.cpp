@@ -48,8 +48,20 @@ void PrintSettingUpdateService::changeCurrentPaperSizeIndex(int32_t index) {
     operate([&] { return printer_.changeCurrentPaperSizeIndex(index, nullptr); });
 }
 
-void PrintSettingUpdateService::changeCurrentInputBinIndex(int32_t index) {
-    operate([&] { return takenOrRefused(printer_.changeCurrentInputBinIndex(index)); });
+void PrintSettingUpdateService::changeCurrentInputBinIndex(int32_t index,
+                                                           RollPaperUpdateService* rollPaper,
+                                                           LayoutSlotModifyService* slots) {
+    operate([&] {
+        const int32_t widthBefore = rollPaper ? rollPaper->currentRollPaperWidth() : 0;
+        if (!printer_.changeCurrentInputBinIndex(index)) {
+            return MQTResult::Nothing;
+        }
+        if (rollPaper) {
+            rollPaper->afterRollPaperOptionChanged(slots, rollPaper->currentRollPaperWidth() !=
+                                                              widthBefore);
+        }
+        return MQTResult::Success;
+    });
 }
 
 void PrintSettingUpdateService::changeIsFitRoll(bool fitRoll) {

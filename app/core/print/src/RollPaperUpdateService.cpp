@@ -48,6 +48,10 @@ void RollPaperUpdateService::afterRollPaperOptionChanged(LayoutSlotModifyService
     }
 }
 
+int32_t RollPaperUpdateService::currentRollPaperWidth() const {
+    return printSettingAccessor_.getRollPaperWidth();
+}
+
 bool RollPaperUpdateService::applyNestingRollPaperSize(LayoutSlotModifyService* slots,
                                                        const NestingRollFit& fit) {
     if (layoutCategory_.getCurrentLayoutCategoryTypeID() != model::kCategoryNesting) {

@@ -7,6 +7,7 @@
 #include "qmk/core/print/PrintDoor.h"
 #include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/core/print/PrintSettingUpdateService.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/core/print/SelectHistoryService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
@@ -189,7 +190,11 @@ void PrintSettingsAreaPresentationModel::setFromObserverCurrentInputBinIndex(
 void PrintSettingsAreaPresentationModel::setForObservableCurrentInputBinIndex(int32_t value,
                                                                               model::Observer*) {
     if (const auto service = getPrintSettingOperationService()) {
-        service->changeCurrentInputBinIndex(value);
+        // In the nesting category the page follows the chosen source's roll.
+        const auto mediator = getMediator();
+        const auto rollPaper = mediator ? door::rollPaperUpdateService(*mediator) : nullptr;
+        const auto slots = mediator ? door::layoutSlotModifyService(*mediator) : nullptr;
+        service->changeCurrentInputBinIndex(value, rollPaper.get(), slots.get());
     }
     if (m_CurrentInputBinIndex < 0 || m_InputBins.empty()) {
         return;

@@ -11,7 +11,8 @@
 // without the warning, and declining it prints nothing. A page with the
 // photograph's information and a footer prints each text inside the box the
 // preview draws it in, and the information leaves out what the file does
-// not hold.
+// not hold; nested photographs follow the roll of another paper source
+// and print whole.
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 #include "printeremu/PageFiles.h"
@@ -54,6 +55,7 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/ImageDraw.h"
@@ -763,6 +765,62 @@ TEST_F(PrintedEditedPageApp, AnIndexLaidOutFromThereShowsAndPrintsItsPhotographs
     const auto boxes = laidOutPhotos();
     ASSERT_EQ(boxes.size(), 2u);
     expectPrintedWhereLaidOut(boxes, "iso_a4_210x297mm", "inputbin_p2");
+}
+
+// Four photographs nested on the 24 in roll, the last one past 17 in; then
+// the paper source of the 17 in roll chosen (its roll options confirmed as
+// they are): the photographs are nested again within that roll, the sheet
+// is as wide as it, and each prints whole where the layout puts it.
+class PrintedNestingApp : public PrintedPageGeometryApp {};
+
+TEST_F(PrintedNestingApp, AnotherRollsPaperSourceNestsThePhotographsOnThatRoll) {
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryNesting) {
+            harness.answerConfirmWindow({});
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+            window->setFromViewModelCurrentType(type);
+        }
+    }
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryNesting);
+    harness.answerOpenFileDialog(true, {writePhoto("one.jpg"), writePhoto("two.jpg"),
+                                        writePhoto("three.jpg"), writePhoto("four.jpg")});
+    window->openImageFile();
+    ASSERT_TRUE(waitIdle());
+    for (const auto& image : model->getImageRoot()->getMasterImages()) {
+        window->getThumbnailArea()->changeImageCount(*image->getId(), 1);
+    }
+    ASSERT_TRUE(waitIdle());
+    constexpr int32_t kNarrowRoll = 43180;
+    const auto reach = [](const std::vector<model::Rect>& boxes) {
+        int32_t right = 0;
+        for (const model::Rect& box : boxes) {
+            right = std::max(right, box.getLeft() + box.getWidth());
+        }
+        return right;
+    };
+    ASSERT_EQ(laidOutPhotos().size(), 4u);
+    ASSERT_GT(reach(laidOutPhotos()), kNarrowRoll) << "the photographs fit the narrow roll already";
+
+    int32_t index = -1;
+    const auto bins = area->getInputBins();
+    for (size_t i = 0; i < bins.size(); ++i) {
+        index = bins[i]->getId() == "ROLL_02" ? static_cast<int32_t>(i) : index;
+    }
+    ASSERT_GE(index, 0);
+    harness.onWindow("RollPaperOptionWindowPresentationModel", [](WindowRun& run) {
+        run.as<view_model::RollPaperOptionWindowPresentationModel>()->setRollPaperOption();
+    });
+    area->setFromViewModelCurrentInputBinIndex(index);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(model->getPrinter()->getPrintSetting()->getRollPaperWidth(), kNarrowRoll);
+    EXPECT_EQ(model->getLayoutAccessor()->paperRect_100mm().getWidth(), kNarrowRoll)
+        << "the page keeps the wide roll's width";
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_LE(reach(boxes), kNarrowRoll) << "a photograph is left beyond the roll's edge";
+    ASSERT_NO_FATAL_FAILURE(expectPrintedWhereLaidOut(boxes, "UserDefinitionSize", "inputbin_p3"));
+    EXPECT_TRUE(harness.messageBoxes().empty()) << harness.messageBoxes().front().text;
 }
 
 // The emulator's printer: a cut sheet whose foot margin is 14 mm, a 24 in

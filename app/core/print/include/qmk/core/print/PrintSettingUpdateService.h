@@ -46,7 +46,11 @@ public:
                                     LayoutSlotModifyService* slots);
     void changeCurrentMediaType(const std::shared_ptr<model::MediaTypeData>& mediaType);
     void changeCurrentPaperSizeIndex(int32_t index);
-    void changeCurrentInputBinIndex(int32_t index);
+    // Taken, with a roll paper service: in the nesting category the nesting
+    // paper follows the roll of the chosen source, the slots re-arranged on
+    // a roll of another width.
+    void changeCurrentInputBinIndex(int32_t index, RollPaperUpdateService* rollPaper = nullptr,
+                                    LayoutSlotModifyService* slots = nullptr);
     void changeIsFitRoll(bool fitRoll);
     // The model's answer: CustomPaperSizesNotSaved when the sizes are in use
     // but their file could not be written.

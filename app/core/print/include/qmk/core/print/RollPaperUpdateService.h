@@ -65,6 +65,8 @@ public:
     // caller's. False when the print setting refused the size.
     bool applyNestingRollPaperSize(LayoutSlotModifyService* slots, const NestingRollFit& fit);
     void afterRollPaperOptionChanged(LayoutSlotModifyService* slots, bool rollWidthChanged);
+    // The current print setting's roll width (1/100 mm).
+    int32_t currentRollPaperWidth() const;
 
 private:
     MQTResult fitNestingPaper(LayoutSlotModifyService* slots, const NestingRollFit& fit);
