@@ -2,8 +2,10 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModel.h"
 
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -274,6 +276,25 @@ std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, 
     return std::nullopt;
 }
 
+// A message of a save the disk refused (a file, the paper sizes of the
+// user's own) names the file and the system's reason on a line of its own, when the refused save is
+// known: the given one, else the last save's when it failed.
+std::string withRefusedSave(MQTResult code, std::string text,
+                            std::optional<platform::AtomicFile::Failure> refused = {}) {
+    if (code != MQTResult::DiskWrite && code != MQTResult::CustomPaperSizesNotSaved) {
+        return text;
+    }
+    if (!refused) {
+        refused = platform::AtomicFile::takeLastFailure();
+    }
+    if (refused) {
+        const std::string reason =
+            refused->error != 0 ? std::strerror(refused->error) : "unknown error";
+        text += "\n\n" + resourceText("IDS_MESSAGE_ERR_DISK_WRITE_FILE", {refused->path, reason});
+    }
+    return text;
+}
+
 Result showMessage(VisualPresentationModel* parent, MQTResult code, const MessageRow& row,
                    const std::string& text, const std::string& caption,
                    ConfirmToApplyRegisteredLayoutOption* option) {
@@ -300,7 +321,8 @@ ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent
     if (!row) {
         return Result::None;
     }
-    return showMessage(parent, code, *row, resourceText(row->messageKey, arguments),
+    return showMessage(parent, code, *row,
+                       withRefusedSave(code, resourceText(row->messageKey, arguments)),
                        resourceText(row->captionKey), option);
 }
 
@@ -318,10 +340,27 @@ Result ResultMessageAction::showErrorMessageIfNecessary(
     if (!firstRow || !secondRow) {
         return Result::None;
     }
-    const std::string text = resourceText(firstRow->messageKey, arguments) + "\n" +
-                             resourceText(secondRow->messageKey, arguments);
+    const std::string text =
+        withRefusedSave(firstCode, resourceText(firstRow->messageKey, arguments) + "\n" +
+                                       resourceText(secondRow->messageKey, arguments));
     return showMessage(parent, firstCode, *firstRow, text, resourceText(firstRow->captionKey),
                        option);
+}
+
+unsigned long long ResultMessageAction::markSaves() {
+    return platform::AtomicFile::saveCount();
+}
+
+Result ResultMessageAction::showRefusedSave(VisualPresentationModel* parent,
+                                            unsigned long long mark) {
+    const MessageRow* row = messageRow(MQTResult::DiskWrite);
+    if (!row) {
+        return Result::None;
+    }
+    return showMessage(parent, MQTResult::DiskWrite, *row,
+                       withRefusedSave(MQTResult::DiskWrite, resourceText(row->messageKey),
+                                       platform::AtomicFile::firstFailureSince(mark)),
+                       resourceText(row->captionKey), nullptr);
 }
 
 Result ResultMessageAction::showConfirmToApplyRegisteredLayoutDialog(
