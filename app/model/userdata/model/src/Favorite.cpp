@@ -778,7 +778,10 @@ bool Favorite::saveToFavoritesFile(bool removeRelationFile) {
     const bool written =
         FavoriteSerializer::saveToFavoritesFile(UserDataPath::getFavoritesFilePath(),
                                                 makeFavoritesData()) == MQTResult::Success;
+    // The tidying's own calls must not take the failed save's reason.
+    const int error = errno;
     removeUselessFavoriteDataFiles(removeRelationFile);
+    errno = error;
     return written;
 }
 
