@@ -278,17 +278,22 @@ bool replaceFile(const std::string& requestedPath, const void* data, size_t size
 
 bool AtomicFile::write(const std::string& path, const void* data, size_t size,
                        const std::function<bool(const std::string& tempPath)>& beforeRename) {
-    ++t_saves;
     int error = 0;
     if (replaceFile(path, data, size, beforeRename, error)) {
+        ++t_saves;
         return true;
     }
+    noteFailedSave(path, error);
+    return false;
+}
+
+void AtomicFile::noteFailedSave(const std::string& path, int error) {
+    ++t_saves;
     if (t_failures.size() == kFailuresKept) {
         t_failures.pop_front();
     }
     t_failures.push_back({t_saves, Failure{path, error}});
     t_lastTold = false;
-    return false;
 }
 
 std::optional<AtomicFile::Failure> AtomicFile::takeLastFailure() {

@@ -27,8 +27,10 @@ bool LinuxFileSystem::makeDirectory(const std::string& path) {
         return true;
     }
     // The system's reason for the caller to tell: a file where the folder
-    // (or one of its parents) belongs reads as such.
+    // (or one of its parents) belongs reads as such. The save the folder
+    // was made for is refused with it.
     errno = error ? error.value() : ENOTDIR;
+    AtomicFile::noteFailedSave(path, errno);
     return false;
 }
 

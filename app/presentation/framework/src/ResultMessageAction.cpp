@@ -276,6 +276,12 @@ std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, 
     return std::nullopt;
 }
 
+// The line naming a refused save's file and the system's reason.
+std::string refusedSaveLine(const platform::AtomicFile::Failure& refused) {
+    const std::string reason = refused.error != 0 ? std::strerror(refused.error) : "unknown error";
+    return "\n\n" + resourceText("IDS_MESSAGE_ERR_DISK_WRITE_FILE", {refused.path, reason});
+}
+
 // A message of a save the disk refused (a file, the paper sizes of the
 // user's own) names the file and the system's reason on a line of its own, when the refused save is
 // known: the given one, else the last save's when it failed.
@@ -287,12 +293,7 @@ std::string withRefusedSave(MQTResult code, std::string text,
     if (!refused) {
         refused = platform::AtomicFile::takeLastFailure();
     }
-    if (refused) {
-        const std::string reason =
-            refused->error != 0 ? std::strerror(refused->error) : "unknown error";
-        text += "\n\n" + resourceText("IDS_MESSAGE_ERR_DISK_WRITE_FILE", {refused->path, reason});
-    }
-    return text;
+    return refused ? text + refusedSaveLine(*refused) : text;
 }
 
 Result showMessage(VisualPresentationModel* parent, MQTResult code, const MessageRow& row,
@@ -361,6 +362,19 @@ Result ResultMessageAction::showRefusedSave(VisualPresentationModel* parent,
                        withRefusedSave(MQTResult::DiskWrite, resourceText(row->messageKey),
                                        platform::AtomicFile::firstFailureSince(mark)),
                        resourceText(row->captionKey), nullptr);
+}
+
+Result ResultMessageAction::showRefusedSave(VisualPresentationModel* parent, MQTResult code,
+                                            const std::string& file, int error) {
+    const MessageRow* row = messageRow(code);
+    if (!row) {
+        return Result::None;
+    }
+    std::string text = resourceText(row->messageKey);
+    if (!file.empty()) {
+        text += refusedSaveLine({file, error});
+    }
+    return showMessage(parent, code, *row, text, resourceText(row->captionKey), nullptr);
 }
 
 Result ResultMessageAction::showConfirmToApplyRegisteredLayoutDialog(

@@ -36,6 +36,9 @@ public:
     // file and why; empty once taken, and when the last save succeeded (an
     // earlier failure may be another road's).
     static std::optional<Failure> takeLastFailure();
+    // A save that failed before it could write, its folder not made: told
+    // as write()'s failures are.
+    static void noteFailedSave(const std::string& path, int error);
     // This thread's saves so far, failed or not: a mark for the next call.
     static unsigned long long saveCount();
     // The first of this thread's saves after the mark that failed, among
