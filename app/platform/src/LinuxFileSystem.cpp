@@ -29,8 +29,9 @@ bool LinuxFileSystem::makeDirectory(const std::string& path) {
     // The system's reason for the caller to tell: a file where the folder
     // (or one of its parents) belongs reads as such. The save the folder
     // was made for is refused with it.
-    errno = error ? error.value() : ENOTDIR;
-    AtomicFile::noteFailedSave(path, errno);
+    const int reason = error ? error.value() : ENOTDIR;
+    AtomicFile::noteFailedSave(path, reason);
+    errno = reason;
     return false;
 }
 

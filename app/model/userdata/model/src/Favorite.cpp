@@ -720,7 +720,7 @@ std::vector<common::PreferencesSaveFailure> Favorite::endProcessing() {
     }
     errno = 0;
     if (!makeFavoriteDir()) {
-        return {common::fileSaveFailure(UserDataPath::getFavoriteDirPath())};
+        return {common::folderSaveFailure(UserDataPath::getFavoriteDirPath())};
     }
     std::vector<common::PreferencesSaveFailure> failed;
     errno = 0;

@@ -215,6 +215,21 @@ TEST_F(FavoriteTest, AListTheQuitCannotWriteIsToldWithTheSystemsReason) {
         << told->reason;
 }
 
+// A favourites folder the quit cannot make is told as a folder, not a file.
+TEST_F(FavoriteTest, AFavoritesFolderTheQuitCannotMakeIsToldAsAFolder) {
+    const auto model = startRun();
+    edit(*model, 4);
+    const std::string folder = UserDataPath::getFavoriteDirPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+    writeText(folder, "in the way");
+    const auto failed = model->endProcessing();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].path, folder);
+    EXPECT_EQ(failed[0].reason.rfind("the folder " + folder + " could not be made (", 0), 0u)
+        << failed[0].reason;
+}
+
 TEST_F(FavoriteTest, TheCustomStateAndTheRegisteredFavoritesComeBackInTheNextRun) {
     const std::string summer = registerInARun("Summer", 3);
     {
