@@ -122,6 +122,12 @@ PreferencesSaveFailure fileSaveFailure(const std::string& path) {
             "the file " + path + " could not be written (" + reason + ")"};
 }
 
+PreferencesSaveFailure folderSaveFailure(const std::string& path) {
+    const std::string reason = errno != 0 ? std::strerror(errno) : "unknown error";
+    return {FileSystemUtils::getLastPathComponent(path), path,
+            "the folder " + path + " could not be made (" + reason + ")"};
+}
+
 std::vector<PreferencesSaveFailure> saveAllPreferences() {
     std::vector<PreferencesSaveFailure> failures;
     for (auto& entry : registry().stores) {

@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/file.h>
@@ -171,15 +173,28 @@ std::string resolveLinks(std::string path) {
     return {};
 }
 
-} // namespace
+// This thread's saves, counted, and the last few it could not make, each
+// with its count; the last one is told once.
+constexpr size_t kFailuresKept = 8;
+struct CountedFailure {
+    unsigned long long save;
+    AtomicFile::Failure failure;
+};
+thread_local unsigned long long t_saves = 0;
+thread_local std::deque<CountedFailure> t_failures;
+thread_local bool t_lastTold = false;
 
-bool AtomicFile::write(const std::string& requestedPath, const void* data, size_t size,
-                       const std::function<bool(const std::string&)>& beforeRename) {
+// The save itself; false with the system's reason for the failed step in
+// error.
+bool replaceFile(const std::string& requestedPath, const void* data, size_t size,
+                 const std::function<bool(const std::string&)>& beforeRename, int& error) {
     if (requestedPath.empty() || requestedPath.back() == '/') {
+        error = EISDIR;
         return false;
     }
     const std::string path = resolveLinks(requestedPath);
     if (path.empty() || path.back() == '/') {
+        error = EISDIR;
         return false;
     }
     const std::string folder = folderOf(path);
@@ -200,6 +215,7 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
         fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno != EEXIST) {
+                error = errno;
                 return false;
             }
             continue;
@@ -215,11 +231,13 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
         }
     }
     if (fd < 0) {
+        error = EEXIST;
         return false;
     }
     bool ok = true;
     if (hasExisting) {
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+        error = ok ? 0 : errno;
         // Only the owner or root can hand the file back to its owner; a
         // failure leaves the copy owned by the writer, as a new file would be.
         if (ok && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
@@ -227,15 +245,23 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
             }
         }
     }
-    ok = ok && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    const auto step = [&](bool done) {
+        if (ok && !done) {
+            ok = false;
+            error = errno;
+        }
+    };
+    step(writeAll(fd, static_cast<const char*>(data), size));
+    step(ok && ::fsync(fd) == 0);
     if (ok && beforeRename) {
-        ok = beforeRename(tempPath);
+        errno = EINTR;
+        step(beforeRename(tempPath));
     }
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    step(ok && ::rename(tempPath.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(tempPath.c_str());
     }
-    ok = (::close(fd) == 0) && ok;
+    step(::close(fd) == 0);
     if (!ok) {
         return false;
     }
@@ -246,6 +272,51 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
         ::close(dirFd);
     }
     return true;
+}
+
+} // namespace
+
+bool AtomicFile::write(const std::string& path, const void* data, size_t size,
+                       const std::function<bool(const std::string& tempPath)>& beforeRename) {
+    int error = 0;
+    if (replaceFile(path, data, size, beforeRename, error)) {
+        ++t_saves;
+        return true;
+    }
+    noteFailedSave(path, error);
+    return false;
+}
+
+void AtomicFile::noteFailedSave(const std::string& path, int error) {
+    ++t_saves;
+    if (t_failures.size() == kFailuresKept) {
+        t_failures.pop_front();
+    }
+    t_failures.push_back({t_saves, Failure{path, error}});
+    t_lastTold = false;
+}
+
+std::optional<AtomicFile::Failure> AtomicFile::takeLastFailure() {
+    // Only the last save's own failure: one before a save that succeeded
+    // may be another road's.
+    if (t_lastTold || t_failures.empty() || t_failures.back().save != t_saves) {
+        return std::nullopt;
+    }
+    t_lastTold = true;
+    return t_failures.back().failure;
+}
+
+unsigned long long AtomicFile::saveCount() {
+    return t_saves;
+}
+
+std::optional<AtomicFile::Failure> AtomicFile::firstFailureSince(unsigned long long count) {
+    for (const CountedFailure& kept : t_failures) {
+        if (kept.save > count) {
+            return kept.failure;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string AtomicFile::keepAside(const std::string& path) {

@@ -27,8 +27,11 @@ bool LinuxFileSystem::makeDirectory(const std::string& path) {
         return true;
     }
     // The system's reason for the caller to tell: a file where the folder
-    // (or one of its parents) belongs reads as such.
-    errno = error ? error.value() : ENOTDIR;
+    // (or one of its parents) belongs reads as such. The save the folder
+    // was made for is refused with it.
+    const int reason = error ? error.value() : ENOTDIR;
+    AtomicFile::noteFailedSave(path, reason);
+    errno = reason;
     return false;
 }
 

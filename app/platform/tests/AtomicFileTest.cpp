@@ -184,3 +184,55 @@ TEST(AtomicFile, KeepAsideMovesTheFileUnderAFreshNameTheNextSavesLeave) {
     EXPECT_EQ(readFile(second), "second");
     EXPECT_EQ(namesIn(folder).size(), 3u);
 }
+
+// A save that fails is kept with the path asked for and the system's reason,
+// so that the message telling of it can name both, and is told once; a later
+// save that succeeds forgets it. Each failure leaves the old file whole and
+// no copy beside it.
+TEST(AtomicFile, AFailedSaveIsToldOnceWithItsPathAndReason) {
+    const std::string folder = makeTestFolder();
+    const std::string kept = folder + "/kept.xml";
+    ASSERT_TRUE(save(kept, "old"));
+    writeFile(folder + "/plain", "a file");
+    fs::create_directories(folder + "/folder.xml");
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {folder + "/missing/list.xml", ENOENT},
+        {folder + "/plain/list.xml", ENOTDIR},
+        {folder + "/folder.xml", EISDIR},
+        {folder + "/" + std::string(300, 'n') + ".xml", ENAMETOOLONG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(save(c.path, "new"));
+        const auto failure = AtomicFile::takeLastFailure();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->path, c.path);
+        EXPECT_EQ(failure->error, c.error);
+        EXPECT_FALSE(AtomicFile::takeLastFailure().has_value());
+    }
+    EXPECT_EQ(readFile(kept), "old");
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"folder.xml", "kept.xml", "plain"}));
+    EXPECT_FALSE(save(folder + "/folder.xml", "new"));
+    EXPECT_TRUE(save(kept, "newer"));
+    EXPECT_FALSE(AtomicFile::takeLastFailure().has_value());
+}
+
+// A road whose own later saves follow the one refused finds that one by the
+// mark it took before them, whatever succeeded or failed after it.
+TEST(AtomicFile, TheFirstFailedSaveAfterAMarkIsFoundAfterLaterSaves) {
+    const std::string folder = makeTestFolder();
+    const unsigned long long mark = AtomicFile::saveCount();
+    EXPECT_FALSE(save(folder + "/missing/favorite.xml", "x"));
+    EXPECT_FALSE(save(folder + "/missing/history.xml", "x"));
+    EXPECT_TRUE(save(folder + "/list.xml", "x"));
+    const auto first = AtomicFile::firstFailureSince(mark);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->path, folder + "/missing/favorite.xml");
+    EXPECT_EQ(first->error, ENOENT);
+    EXPECT_FALSE(AtomicFile::firstFailureSince(AtomicFile::saveCount()).has_value());
+    EXPECT_FALSE(AtomicFile::takeLastFailure().has_value());
+}

@@ -263,6 +263,31 @@ TEST_F(Registration, TheRollPrinterIsReceivedAndStored) {
     EXPECT_TRUE(fs::is_regular_file(stored.hmiFilePath(kGlossPaper)));
 }
 
+// A store that cannot be written (a file where the registered printers'
+// folder goes) refuses the printer, says where it was refused and why, and
+// lists nothing; the next add that succeeds says nothing refused.
+TEST_F(Registration, AStoreThatCannotBeWrittenRefusesThePrinterAndSaysWhere) {
+    startPrinter();
+    EntryPrinterManager manager;
+    const Registered registered = registerPrinter(manager);
+    ASSERT_NE(registered.info, nullptr);
+    const std::string store = utility::Path::GetEntryPrinterDirectory();
+    fs::remove_all(store);
+    fs::create_directories(fs::path(store).parent_path());
+    std::ofstream(store) << "in the way";
+
+    print::PrinterManager facade(std::shared_ptr<EntryPrinterManager>(&manager, [](auto*) {}));
+    EXPECT_NE(facade.addPrinter(registered.info), 0u);
+    EXPECT_EQ(manager.count(), 0u);
+    EXPECT_EQ(facade.addRefusedPath().rfind(store, 0), 0u) << facade.addRefusedPath();
+    EXPECT_NE(facade.addRefusedError(), 0);
+
+    fs::remove(store);
+    ASSERT_EQ(facade.addPrinter(registered.info), 0u);
+    EXPECT_EQ(facade.addRefusedPath(), "");
+    EXPECT_EQ(facade.addRefusedError(), 0);
+}
+
 TEST_F(Registration, PaperTypesOneByOneWithTheSkippedOnes) {
     withoutMediaBlocks();
     // A media with only a second table, and names that are no plain names.

@@ -3,9 +3,11 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/PrintHistoryInfoManager.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -120,8 +122,14 @@ void PrintMediator::printFinishedCallback(MQTResult result) {
         const auto manager = history_->createPrintHistoryInfoManager();
         manager->loadPrintHistoriesFile();
         const std::time_t started = startTime_ ? startTime_->getTime() : std::time_t{0};
+        const unsigned long long saves = platform::AtomicFile::saveCount();
         historyNotSaved_ = !manager->addHistory(codeOf(result), started, imageName, record) ||
                            !manager->savePrintHistoriesFile();
+        // The refused file, taken on the thread that wrote it.
+        const auto refused =
+            historyNotSaved_ ? platform::AtomicFile::firstFailureSince(saves) : std::nullopt;
+        historyRefusedFile_ = refused ? refused->path : std::string();
+        historyRefusedError_ = refused ? refused->error : 0;
     }
     if (errorHandler_) {
         errorHandler_->printErrorOccurred(result);

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -790,6 +791,10 @@ TEST_F(PrintMediatorPrints, AHistoryEntryThatCannotBeWrittenIsSaidAfterThePrint)
     const auto blocked = p.create();
     EXPECT_EQ(p.print(*blocked), MQTResult::Success);
     EXPECT_TRUE(blocked->isPrintHistoryNotSaved());
+    // The folder the file took (or a file in it) is named as refused, and why.
+    EXPECT_EQ(blocked->printHistoryRefusedFile().rfind(folder.string(), 0), 0u)
+        << blocked->printHistoryRefusedFile();
+    EXPECT_EQ(blocked->printHistoryRefusedError(), ENOTDIR);
     EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResult::Success});
 
     std::filesystem::remove(folder);
@@ -797,6 +802,7 @@ TEST_F(PrintMediatorPrints, AHistoryEntryThatCannotBeWrittenIsSaidAfterThePrint)
     EXPECT_FALSE(kept->isPrintHistoryNotSaved()) << "said before any print";
     EXPECT_EQ(p.print(*kept), MQTResult::Success);
     EXPECT_FALSE(kept->isPrintHistoryNotSaved());
+    EXPECT_EQ(kept->printHistoryRefusedFile(), "");
     EXPECT_EQ(p.history->clonePrintHistories().size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
 #include "qmk/common/FunctionalTask.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/printsettings/DpResult.h"
 #include "qmk/printsettings/PrinterInfoConverter.h"
 
@@ -67,8 +68,14 @@ PrinterInfoManager::createAdditionalPrinterInfo(const PrinterInfo& printer, Canc
 dp::Result PrinterInfoManager::addPrinter(
     const std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>& info) {
     // The library takes the record as its own; it does not change it.
-    const dp::Result result = dp::print::PrinterManager::instance().addPrinter(
+    dp::print::PrinterManager& printers = dp::print::PrinterManager::instance();
+    const dp::Result result = printers.addPrinter(
         std::const_pointer_cast<dp::printer_entry::AdditionalPrinterInfo>(info));
+    // The printer library keeps its own account of refused saves: what its
+    // store could not write is told as this program's own refusal.
+    if (result != dp::ResultSuccess && !printers.addRefusedPath().empty()) {
+        platform::AtomicFile::noteFailedSave(printers.addRefusedPath(), printers.addRefusedError());
+    }
     if (info && info->getPrinterInfo()) {
         sendGAInfoPrinter(*info->getPrinterInfo());
     }

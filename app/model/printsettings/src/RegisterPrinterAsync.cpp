@@ -3,9 +3,11 @@
 #include "qmk/printsettings/RegisterPrinterAsync.h"
 
 #include "qmk/common/TaskController.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/printsettings/UpdatePrinterTask.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace qmk::model {
@@ -91,10 +93,19 @@ void RegisterPrinterAsync::onTaskProgress(common::ITask* task) {
 
 void RegisterPrinterAsync::addCollectedPrinters() {
     std::lock_guard<std::mutex> lock(collectedMutex_);
+    const unsigned long long saves = platform::AtomicFile::saveCount();
     for (const auto& info : collected_) {
-        adapter_->addPrinter(info);
+        if (adapter_->addPrinter(info) != dp::ResultSuccess) {
+            refused_ = true;
+        }
     }
     collected_.clear();
+    // The store's files are written here, on this thread.
+    if (const auto refused =
+            refused_ ? platform::AtomicFile::firstFailureSince(saves) : std::nullopt) {
+        refusedFile_ = refused->path;
+        refusedError_ = refused->error;
+    }
 }
 
 void RegisterPrinterAsync::onTaskFinished(common::ITask* task) {

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTreeView>
+
+#include <climits>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -316,7 +320,8 @@ private:
 // quotes as the marks around several names, so a name typed with one would
 // be cut to the part in quotes and saved under it in the folder shown: such
 // a name is refused with a message, and the dialog stays open with the name
-// as typed, for the user to change it.
+// as typed, for the user to change it. A name longer than its folder takes
+// is said the same way: the dialog only greys its Save button out for it.
 class SaveDialog : public QFileDialog {
 public:
     explicit SaveDialog(DialogRunner& run)
@@ -328,20 +333,64 @@ public:
     void accept() override {
         const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (name != nullptr && name->text().contains(QLatin1Char('"'))) {
-            QMessageBox box(
-                QMessageBox::Warning,
-                QString::fromStdString(model::ResourceManager::getString("IDS_MAIN_APPNAME")),
-                QString::fromStdString(
-                    model::ResourceManager::getString("IDS_MESSAGE_ERR_FILE_NAME_QUOTE")),
-                QMessageBox::Ok, this);
-            box.setWindowModality(Qt::WindowModal);
-            run_(box);
+            tell(model::ResourceManager::getString("IDS_MESSAGE_ERR_FILE_NAME_QUOTE"));
+            return;
+        }
+        if (name != nullptr && refusedAsTooLong(name->text())) {
             return;
         }
         QFileDialog::accept();
     }
 
+protected:
+    // Return with the Save button greyed out for a long name reaches here.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (enter && name != nullptr && refusedAsTooLong(name->text())) {
+            event->accept();
+            return;
+        }
+        QFileDialog::keyPressEvent(event);
+    }
+
 private:
+    // Says so when the name is longer than its folder takes.
+    bool refusedAsTooLong(const QString& typed) {
+        const auto [length, most] = nameLength(typed);
+        if (length <= most) {
+            return false;
+        }
+        tell(model::ResourceManager::getString("IDS_MESSAGE_ERR_FILE_NAME_LONG",
+                                               {std::to_string(length), std::to_string(most)}));
+        return true;
+    }
+
+    // The bytes of the typed name's last part, with the extension the dialog
+    // adds, and the most its folder takes.
+    std::pair<long, long> nameLength(const QString& typed) const {
+        QString file = typed;
+        QString folder = directory().absolutePath();
+        if (const qsizetype slash = typed.lastIndexOf(QLatin1Char('/')); slash >= 0) {
+            file = typed.mid(slash + 1);
+            folder = slash == 0 ? QStringLiteral("/") : typed.left(slash);
+        }
+        if (!defaultSuffix().isEmpty() && !file.contains(QLatin1Char('.'))) {
+            file += QLatin1Char('.') + defaultSuffix();
+        }
+        const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+        return {static_cast<long>(QFile::encodeName(file).size()), most > 0 ? most : NAME_MAX};
+    }
+
+    void tell(const std::string& text) {
+        QMessageBox box(
+            QMessageBox::Warning,
+            QString::fromStdString(model::ResourceManager::getString("IDS_MAIN_APPNAME")),
+            QString::fromStdString(text), QMessageBox::Ok, this);
+        box.setWindowModality(Qt::WindowModal);
+        run_(box);
+    }
+
     DialogRunner& run_;
 };
 

@@ -232,20 +232,30 @@ TEST_F(QtDialogsTest, SaveDialogsTakeTheirTypesFromTheLastArgument) {
 // quote comes back whole, in the folder typed or the one shown, with the
 // extension when it has none. The dialog would cut one with a quote to the
 // part in quotes, in the folder shown; it is refused with a message instead,
-// and the dialog stays open with the name as typed.
+// and the dialog stays open with the name as typed. So is a name longer than
+// its folder takes, for which the dialog only greys its Save button out.
 TEST_F(QtDialogsTest, ASaveDialogTakesTheNameAsTypedOrSaysItCannotTakeADoubleQuote) {
     const std::string folder = testing::makeTestFolder();
     const std::string other = testing::makeTestFolder();
     const QString inOther = QString::fromStdString(other) + QStringLiteral("/");
+    const QString quote = QStringLiteral("IDS_MESSAGE_ERR_FILE_NAME_QUOTE");
+    const QString tooLong = QStringLiteral("IDS_MESSAGE_ERR_FILE_NAME_LONG");
+    const QString longest = QString(251, QLatin1Char('n'));
     const struct {
         QString typed;
         std::string saved; // empty: refused
+        QString refusedWith;
     } cases[] = {
-        {QStringLiteral("curve"), folder + "/curve.pcv"},
-        {inOther + QStringLiteral("Süß & bright #1 50%"), other + "/Süß & bright #1 50%.pcv"},
-        {inOther + QStringLiteral("Süß & \"bright\" #1 50%"), ""},
-        {QStringLiteral("\"bright\""), ""},
-        {QStringLiteral("\"a\" \"b\""), ""},
+        {QStringLiteral("curve"), folder + "/curve.pcv", {}},
+        {inOther + QStringLiteral("Süß & bright #1 50%"), other + "/Süß & bright #1 50%.pcv", {}},
+        {inOther + QStringLiteral("Süß & \"bright\" #1 50%"), "", quote},
+        {QStringLiteral("\"bright\""), "", quote},
+        {QStringLiteral("\"a\" \"b\""), "", quote},
+        // 255 bytes with the extension: the longest name; one more is refused,
+        // as is a name whose letters take two bytes each.
+        {longest, folder + "/" + longest.toStdString() + ".pcv", {}},
+        {longest + QLatin1Char('n'), "", tooLong},
+        {inOther + QString(128, QChar(0x00df)), "", tooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -288,7 +298,7 @@ TEST_F(QtDialogsTest, ASaveDialogTakesTheNameAsTypedOrSaysItCannotTakeADoubleQuo
         if (c.saved.empty()) {
             EXPECT_FALSE(chosen);
             EXPECT_EQ(path, "kept");
-            EXPECT_EQ(messages, QStringList{"IDS_MESSAGE_ERR_FILE_NAME_QUOTE"});
+            EXPECT_EQ(messages, QStringList{c.refusedWith});
             EXPECT_TRUE(openBehindMessage);
             EXPECT_TRUE(openAfter);
             EXPECT_EQ(nameAfter, c.typed);

@@ -2,8 +2,10 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModel.h"
 
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -274,6 +276,26 @@ std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, 
     return std::nullopt;
 }
 
+// The line naming a refused save's file and the system's reason.
+std::string refusedSaveLine(const platform::AtomicFile::Failure& refused) {
+    const std::string reason = refused.error != 0 ? std::strerror(refused.error) : "unknown error";
+    return "\n\n" + resourceText("IDS_MESSAGE_ERR_DISK_WRITE_FILE", {refused.path, reason});
+}
+
+// A message of a save the disk refused (a file, the paper sizes of the
+// user's own) names the file and the system's reason on a line of its own, when the refused save is
+// known: the given one, else the last save's when it failed.
+std::string withRefusedSave(MQTResult code, std::string text,
+                            std::optional<platform::AtomicFile::Failure> refused = {}) {
+    if (code != MQTResult::DiskWrite && code != MQTResult::CustomPaperSizesNotSaved) {
+        return text;
+    }
+    if (!refused) {
+        refused = platform::AtomicFile::takeLastFailure();
+    }
+    return refused ? text + refusedSaveLine(*refused) : text;
+}
+
 Result showMessage(VisualPresentationModel* parent, MQTResult code, const MessageRow& row,
                    const std::string& text, const std::string& caption,
                    ConfirmToApplyRegisteredLayoutOption* option) {
@@ -300,7 +322,8 @@ ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent
     if (!row) {
         return Result::None;
     }
-    return showMessage(parent, code, *row, resourceText(row->messageKey, arguments),
+    return showMessage(parent, code, *row,
+                       withRefusedSave(code, resourceText(row->messageKey, arguments)),
                        resourceText(row->captionKey), option);
 }
 
@@ -318,10 +341,40 @@ Result ResultMessageAction::showErrorMessageIfNecessary(
     if (!firstRow || !secondRow) {
         return Result::None;
     }
-    const std::string text = resourceText(firstRow->messageKey, arguments) + "\n" +
-                             resourceText(secondRow->messageKey, arguments);
+    const std::string text =
+        withRefusedSave(firstCode, resourceText(firstRow->messageKey, arguments) + "\n" +
+                                       resourceText(secondRow->messageKey, arguments));
     return showMessage(parent, firstCode, *firstRow, text, resourceText(firstRow->captionKey),
                        option);
+}
+
+unsigned long long ResultMessageAction::markSaves() {
+    return platform::AtomicFile::saveCount();
+}
+
+Result ResultMessageAction::showRefusedSave(VisualPresentationModel* parent,
+                                            unsigned long long mark) {
+    const MessageRow* row = messageRow(MQTResult::DiskWrite);
+    if (!row) {
+        return Result::None;
+    }
+    return showMessage(parent, MQTResult::DiskWrite, *row,
+                       withRefusedSave(MQTResult::DiskWrite, resourceText(row->messageKey),
+                                       platform::AtomicFile::firstFailureSince(mark)),
+                       resourceText(row->captionKey), nullptr);
+}
+
+Result ResultMessageAction::showRefusedSave(VisualPresentationModel* parent, MQTResult code,
+                                            const std::string& file, int error) {
+    const MessageRow* row = messageRow(code);
+    if (!row) {
+        return Result::None;
+    }
+    std::string text = resourceText(row->messageKey);
+    if (!file.empty()) {
+        text += refusedSaveLine({file, error});
+    }
+    return showMessage(parent, code, *row, text, resourceText(row->captionKey), nullptr);
 }
 
 Result ResultMessageAction::showConfirmToApplyRegisteredLayoutDialog(

@@ -2,12 +2,17 @@
 // over the real preference store; and the message-box and file-dialog front
 // ends with and without their hooks.
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +103,28 @@ TEST_F(ResultMessages, TextsComeFromTheStringTableWithTheirArguments) {
     harness.answerMessageBox(Result::OK);
     ResultMessageAction::showErrorMessageIfNecessary(nullptr, code(32), code(35), {"9"}, nullptr);
     EXPECT_EQ(harness.messageBoxes().back().text, "At most 9 favourites.\nAt most 9 templates.");
+}
+
+// The disk's refusal names the save it refused and the system's reason, once:
+// the next refusal told without a failed save is the plain message again.
+TEST_F(ResultMessages, TheDiskWriteMessageNamesTheRefusedSaveAndWhy) {
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE", "Not saved.");
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
+    // The run's scratch folder for this test, removed once it passed.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string folder = std::string(cache ? cache : ".") +
+                               "/marquetta-tests/ResultMessages."
+                               "TheDiskWriteMessageNamesTheRefusedSaveAndWhy." +
+                               std::to_string(::getpid());
+    std::filesystem::create_directories(folder + "/Favorite_2.xml");
+    const std::string refused = folder + "/Favorite_2.xml";
+    ASSERT_FALSE(platform::AtomicFile::write(refused, "x", 1));
+    harness.answerMessageBox(Result::OK);
+    ResultMessageAction::showErrorMessageIfNecessary(nullptr, MQTResult::DiskWrite);
+    EXPECT_EQ(harness.messageBoxes().back().text, "Not saved.\n\n" + refused + ": Is a directory");
+    harness.answerMessageBox(Result::OK);
+    ResultMessageAction::showErrorMessageIfNecessary(nullptr, MQTResult::DiskWrite);
+    EXPECT_EQ(harness.messageBoxes().back().text, "Not saved.");
 }
 
 TEST_F(ResultMessages, ASwitchedOffQuestionAnswersWithoutBeingShown) {

@@ -360,8 +360,13 @@ TEST_F(GWFrameSettingsArea, ASizesFileThatCannotBeWrittenKeepsTheDialogOpenWithI
         const auto dialog = run.as<GWFrameSizeSettingWindowPresentationModel>();
         addSize(*dialog, "Mine", "300", "400");
         harness.answerMessageBox(Answer::OK);
+        harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
         dialog->commit();
-        EXPECT_EQ(lastMessage(), "IDS_MESSAGE_ERR_DISK_WRITE");
+        // The message names the file the folder was to hold and why.
+        const std::string told = lastMessage();
+        const std::string head = "IDS_MESSAGE_ERR_DISK_WRITE\n\n" + folder.string() + "/";
+        EXPECT_EQ(told.rfind(head, 0), 0u) << told;
+        EXPECT_TRUE(told.ends_with(": Not a directory")) << told;
         stayed = dialog->getWindowState() != view_model::WindowPresentationModel::State::Closing;
         EXPECT_EQ(dialog->getFrameSizes().size(), 1u);
         // The rows work on copies again: a change leaves the model's size.

@@ -215,6 +215,7 @@ void MainWindowFavorites::closePrintHistoryWindow() {
     const auto window = window_.getPrintHistoryWindow();
     const auto mediator = window_.getMediator();
     MQTResult written = MQTResult::Success;
+    unsigned long long saves = 0;
     if (window && mediator) {
         const model::TypeID before = typeIdOf(window_.getCurrentType());
         const auto manager =
@@ -232,6 +233,9 @@ void MainWindowFavorites::closePrintHistoryWindow() {
                     owner->favoriteSelectChanged();
                 }
             };
+            // The history's own saves follow the favourites': the message
+            // names the favourite's file the disk refused.
+            saves = ResultMessageAction::markSaves();
             written = door::updateFavoriteAndPrintHistory(
                 *mediator, manager->getFavorites(), manager->getPrintHistories(),
                 manager->getApplyPrintHistory(), ask, applied);
@@ -246,7 +250,7 @@ void MainWindowFavorites::closePrintHistoryWindow() {
     // whose file could not be written is not listed, and the list left
     // unwritten is tried again at quit.
     if (written == MQTResult::DiskWrite) {
-        ResultMessageAction::showErrorMessageIfNecessary(&window_, written);
+        ResultMessageAction::showRefusedSave(&window_, saves);
     }
 }
 

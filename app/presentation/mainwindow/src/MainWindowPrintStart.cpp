@@ -192,7 +192,9 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     ResultMessageAction::showErrorMessageIfNecessary(&window_, window->getResult(),
                                                      window->getResultArguments(), nullptr);
     if (window->isPrintHistoryNotSaved()) {
-        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::PrintHistoryNotSaved);
+        const auto [file, error] = window->printHistoryRefusal();
+        ResultMessageAction::showRefusedSave(&window_, MQTResult::PrintHistoryNotSaved, file,
+                                             error);
     }
     // The print's history entry is written beside the entries it read: one
     // that did not read was kept aside, and is said now.

@@ -48,6 +48,18 @@ namespace {
 namespace fs = std::filesystem;
 using Answer = common::MessageBoxResult;
 
+// Whether a disk message is the disk's refusal naming a file in the folder
+// and the reason: the full disk.
+::testing::AssertionResult refusedInto(const std::string& text, const fs::path& folder) {
+    const std::string head = "The disk is full.\n\n" + folder.string() + "/";
+    const std::string tail = ": No space left on device";
+    if (text.rfind(head, 0) == 0 && text.size() > head.size() + tail.size() &&
+        text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << text;
+}
+
 // The names of a folder's files, recursively, relative to it.
 std::set<std::string> filesUnder(const fs::path& folder) {
     std::set<std::string> names;
@@ -66,6 +78,7 @@ protected:
         ApplicationPresentationTest::SetUp();
         harness.setString("IDS_MAIN_MYSETTINGS_PRESET_SAVE", "Save...");
         harness.setString("IDS_MESSAGE_ERR_DISK_WRITE", "The disk is full.");
+        harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
         ASSERT_TRUE(startApplication());
         window = openMainWindow();
         ASSERT_NE(window, nullptr);
@@ -187,7 +200,7 @@ TEST_F(FullDisk, SaveFavoriteSaysTheDiskRefusedItAndKeepsItsDialogOpenWithTheNam
         ++tries;
         // Refused: told, still open with the name, nothing listed or left.
         ASSERT_EQ(harness.messageBoxes().size(), 1u);
-        EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+        EXPECT_TRUE(refusedInto(harness.messageBoxes()[0].text, favorites));
         EXPECT_EQ(window->getFavoriteRegisterWindow(), dialog);
         EXPECT_EQ(dialog->getName(), "Evening");
         EXPECT_EQ(window->getFavorites().size(), listed);
@@ -222,7 +235,7 @@ TEST_F(FullDisk, RegisterLayoutSaysTheDiskRefusedItAndListsNothingUnwritten) {
         dialog.ok();
         ++tries;
         ASSERT_EQ(harness.messageBoxes().size(), 1u);
-        EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+        EXPECT_TRUE(refusedInto(harness.messageBoxes()[0].text, layouts));
         EXPECT_EQ(dialog.getEditingRegisterLayoutItems(), (std::vector<std::string>{"Calendar"}));
         EXPECT_TRUE(
             window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes().empty());
@@ -284,7 +297,8 @@ TEST_F(FullDisk, AFavoriteAddedFromThePrintHistoryThatCannotBeWrittenIsToldAndNo
     harness.answerMessageBox(Answer::OK);
     addInTheHistoryWindow("Evening");
     ASSERT_EQ(harness.messageBoxes().size(), 1u);
-    EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+    // The favourite's file is named, not the history's written after it.
+    EXPECT_TRUE(refusedInto(harness.messageBoxes()[0].text, favorites));
     EXPECT_FALSE(listed("Evening"));
     EXPECT_EQ(filesUnder(favorites), before);
 

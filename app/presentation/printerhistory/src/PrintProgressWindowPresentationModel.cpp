@@ -55,6 +55,14 @@ bool PrintProgressWindowPresentationModel::isPrintHistoryNotSaved() const {
     return mediator && mediator->isPrintHistoryNotSaved();
 }
 
+std::pair<std::string, int> PrintProgressWindowPresentationModel::printHistoryRefusal() const {
+    const auto mediator = getMediator();
+    if (!mediator) {
+        return {};
+    }
+    return {mediator->printHistoryRefusedFile(), mediator->printHistoryRefusedError()};
+}
+
 bool PrintProgressWindowPresentationModel::onWindowClose() {
     cancelPrint();
     return true;

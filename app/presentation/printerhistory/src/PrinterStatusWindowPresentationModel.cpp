@@ -1,5 +1,6 @@
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 
+#include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/PrinterInfoConverter.h"
 
 namespace qmk::view_model {
@@ -36,6 +37,12 @@ void PrinterStatusWindowPresentationModel::onGetPrinterDetails() {
     setIsGettingDetails(true);
     manager->registerPrintersAsync(targetPrinters_, [this] {
         setIsGettingDetails(false);
+        // A printer found but not stored is not registered: the disk's
+        // refusal is told, naming the file, before the window goes.
+        if (const auto done = getManager(); done && done->isRegistrationRefused()) {
+            const auto [file, error] = done->registrationRefusal();
+            ResultMessageAction::showRefusedSave(this, MQTResult::DiskWrite, file, error);
+        }
         close();
     });
 }

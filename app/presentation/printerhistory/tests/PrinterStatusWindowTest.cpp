@@ -3,6 +3,7 @@
 // stop and the close box cancel it, and no completion follows.
 #include "PrinterDialogOwner.h"
 
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
@@ -13,9 +14,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace qmk::view_model {
 namespace {
@@ -30,11 +36,13 @@ dp::discovery::PrinterInfo statusPrinter(const std::string& serial) {
 }
 
 // Reads each printer in steps of three; with hold set it stays at the first
-// step until the registration is cancelled.
+// step until the registration is cancelled. With a store path it stores each
+// printer there as the registry does, failing where the disk refuses it.
 class PlayedRegistry : public model::IAddPrinter {
 public:
-    explicit PlayedRegistry(bool hold)
-        : hold_(hold) {}
+    explicit PlayedRegistry(bool hold, std::string store = {})
+        : hold_(hold)
+        , store_(std::move(store)) {}
 
     std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>
     createAdditionalPrinterInfo(const dp::discovery::PrinterInfo& printer, CancelQuery cancel,
@@ -58,6 +66,9 @@ public:
     dp::Result addPrinter(
         const std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>& info) override {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (!store_.empty() && !platform::AtomicFile::write(store_, "<EntryPrinter/>", 15)) {
+            return dp::ResultFailure;
+        }
         added_.push_back(info->getPrinterInfo()->serialNo());
         return 0;
     }
@@ -71,6 +82,7 @@ public:
 
 private:
     bool hold_;
+    std::string store_;
     std::mutex mutex_;
     std::vector<std::string> added_;
 };
@@ -108,6 +120,30 @@ TEST_F(PrinterStatusWindow, RegistersEveryTargetPrinterAndClosesItself) {
     ASSERT_NE(window->getTargetPrinterInfo(), nullptr);
     EXPECT_EQ(window->getTargetPrinterInfo()->getSerialNo(), "B");
     EXPECT_EQ(window->getMaxProgressValue(), 3);
+}
+
+// Printers found but not stored (a folder where the store's list goes) are
+// not registered in silence: the disk's refusal is told, naming the file and
+// why, and the window closes as done.
+TEST_F(PrinterStatusWindow, PrintersTheRegistryCannotStoreAreToldNamingTheFile) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string folder = std::string(cache ? cache : ".") +
+                               "/marquetta-tests/PrinterStatusWindow."
+                               "PrintersTheRegistryCannotStoreAreToldNamingTheFile." +
+                               std::to_string(::getpid());
+    const std::string list = folder + "/EntryPrinter.xml";
+    std::filesystem::create_directories(list);
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    const auto registry = std::make_shared<PlayedRegistry>(false, list);
+    const auto window = run(registry, [&](auto& w, WindowRun&) {
+        ASSERT_TRUE(waitFor([&] { return !w.isWindowOpen(); }));
+    });
+    EXPECT_FALSE(window->isCanceled());
+    EXPECT_TRUE(registry->added().empty());
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().back().text,
+              "IDS_MESSAGE_ERR_DISK_WRITE\n\n" + list + ": Is a directory");
 }
 
 TEST_F(PrinterStatusWindow, StopAndTheCloseBoxCancelTheRegistrationWithoutCompletion) {

@@ -18,6 +18,8 @@ struct PreferencesSaveFailure {
 // A save of the file at the path that failed, named by the file: why, as
 // the failed call left errno.
 PreferencesSaveFailure fileSaveFailure(const std::string& path);
+// The same for a folder a save needed that could not be made.
+PreferencesSaveFailure folderSaveFailure(const std::string& path);
 
 // Saves every registered store (as Preferences::saveAll); the stores that
 // could not be saved, which stay modified in memory so that a later save may

@@ -9,7 +9,10 @@
 #include "dp/setting/PrinterMediaReader.h"
 #include "dp/setting/RegisteredPrinterData.h"
 
+#include "qmk/platform/AtomicFile.h"
+
 #include <exception>
+#include <optional>
 
 namespace dp::print {
 
@@ -63,7 +66,14 @@ Result PrinterManager::updatePrinter(unsigned int index,
 
 Result
 PrinterManager::addPrinter(const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info) {
-    return store_->add(info);
+    const unsigned long long saves = qmk::platform::AtomicFile::saveCount();
+    const Result result = store_->add(info);
+    const auto refused = result != ResultSuccess
+                             ? qmk::platform::AtomicFile::firstFailureSince(saves)
+                             : std::nullopt;
+    addRefusedPath_ = refused ? refused->path : std::string();
+    addRefusedError_ = refused ? refused->error : 0;
+    return result;
 }
 
 Result

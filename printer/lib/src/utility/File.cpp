@@ -86,9 +86,18 @@ bool File::MakeDirectory(const std::string& path, bool withParents) {
     std::error_code ec;
     if (withParents) {
         fs::create_directories(path, ec);
-        return !ec && fs::is_directory(path, ec);
+        if (ec) {
+            // The save the folder was made for is refused with it.
+            qmk::platform::AtomicFile::noteFailedSave(path, ec.value());
+            return false;
+        }
+        return fs::is_directory(path, ec);
     }
-    return fs::create_directory(path, ec) && !ec;
+    const bool made = fs::create_directory(path, ec) && !ec;
+    if (ec) {
+        qmk::platform::AtomicFile::noteFailedSave(path, ec.value());
+    }
+    return made;
 }
 
 bool File::GetFileExist(const std::string& path) {
@@ -108,6 +117,9 @@ bool File::CopyItem(const std::string& source, const std::string& destination, b
     std::error_code ec;
     fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
              ec);
+    if (ec) {
+        qmk::platform::AtomicFile::noteFailedSave(destination, ec.value());
+    }
     return !ec;
 }
 

@@ -720,7 +720,7 @@ std::vector<common::PreferencesSaveFailure> Favorite::endProcessing() {
     }
     errno = 0;
     if (!makeFavoriteDir()) {
-        return {common::fileSaveFailure(UserDataPath::getFavoriteDirPath())};
+        return {common::folderSaveFailure(UserDataPath::getFavoriteDirPath())};
     }
     std::vector<common::PreferencesSaveFailure> failed;
     errno = 0;
@@ -778,7 +778,10 @@ bool Favorite::saveToFavoritesFile(bool removeRelationFile) {
     const bool written =
         FavoriteSerializer::saveToFavoritesFile(UserDataPath::getFavoritesFilePath(),
                                                 makeFavoritesData()) == MQTResult::Success;
+    // The tidying's own calls must not take the failed save's reason.
+    const int error = errno;
     removeUselessFavoriteDataFiles(removeRelationFile);
+    errno = error;
     return written;
 }
 

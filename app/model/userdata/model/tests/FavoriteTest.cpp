@@ -200,6 +200,36 @@ TEST_F(FavoriteTest, AFreshAccountListsThePrinterDefaultAndQuitsWithAnEmptyListA
     EXPECT_EQ(list.currentPrinter.serialNo, "SN-0042");
 }
 
+// A list the quit cannot write is told with the system's reason, which the
+// folder's tidying after the write must not take.
+TEST_F(FavoriteTest, AListTheQuitCannotWriteIsToldWithTheSystemsReason) {
+    const auto model = startRun();
+    edit(*model, 4);
+    const std::string list = UserDataPath::getFavoritesFilePath();
+    std::filesystem::create_directories(list + "/in-the-way");
+    const auto failed = model->endProcessing();
+    const auto told = std::find_if(failed.begin(), failed.end(),
+                                   [&](const auto& failure) { return failure.path == list; });
+    ASSERT_NE(told, failed.end());
+    EXPECT_NE(told->reason.find(list + " could not be written (Is a directory)"), std::string::npos)
+        << told->reason;
+}
+
+// A favourites folder the quit cannot make is told as a folder, not a file.
+TEST_F(FavoriteTest, AFavoritesFolderTheQuitCannotMakeIsToldAsAFolder) {
+    const auto model = startRun();
+    edit(*model, 4);
+    const std::string folder = UserDataPath::getFavoriteDirPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+    writeText(folder, "in the way");
+    const auto failed = model->endProcessing();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].path, folder);
+    EXPECT_EQ(failed[0].reason.rfind("the folder " + folder + " could not be made (", 0), 0u)
+        << failed[0].reason;
+}
+
 TEST_F(FavoriteTest, TheCustomStateAndTheRegisteredFavoritesComeBackInTheNextRun) {
     const std::string summer = registerInARun("Summer", 3);
     {

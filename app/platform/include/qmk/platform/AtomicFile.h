@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qmk::platform {
@@ -24,6 +25,26 @@ public:
     // leaving the old file untouched. True when the path holds the new content.
     static bool write(const std::string& path, const void* data, size_t size,
                       const std::function<bool(const std::string& tempPath)>& beforeRename = {});
+
+    // A save that failed: the path asked for and the system's error number
+    // of the step that failed.
+    struct Failure {
+        std::string path;
+        int error = 0;
+    };
+    // The failure of this thread's last save, so that a message can name the
+    // file and why; empty once taken, and when the last save succeeded (an
+    // earlier failure may be another road's).
+    static std::optional<Failure> takeLastFailure();
+    // A save that failed before it could write, its folder not made: told
+    // as write()'s failures are.
+    static void noteFailedSave(const std::string& path, int error);
+    // This thread's saves so far, failed or not: a mark for the next call.
+    static unsigned long long saveCount();
+    // The first of this thread's saves after the mark that failed, among
+    // its last few failures; for a road that tells its refusal after later
+    // saves of its own.
+    static std::optional<Failure> firstFailureSince(unsigned long long count);
 
     // Moves a file that exists but cannot be read out of the way of its next
     // save, so that the save does not overwrite what may still be recovered:

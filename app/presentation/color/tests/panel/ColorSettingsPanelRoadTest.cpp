@@ -173,12 +173,16 @@ TEST_F(ColorSettingsPanelRoad, BadCurveFilesShowTheCurvesMessageAndChangeNothing
     EXPECT_EQ(harness.messageBoxes().size(), 3u);
 }
 
+// The message names the file chosen and why it could not be written.
 TEST_F(ColorSettingsPanelRoad, ASaveIntoAMissingFolderShowsTheDiskMessageOnce) {
     const std::string target = path("nowhere") + "/curves.pcv";
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
     harness.answerSaveFileDialog(true, target);
     harness.answerMessageBox(common::MessageBoxResult::OK);
     panel->saveToneCurves();
-    EXPECT_EQ(messagesWithText("IDS_MESSAGE_ERR_DISK_WRITE"), 1u);
+    EXPECT_EQ(
+        messagesWithText("IDS_MESSAGE_ERR_DISK_WRITE\n\n" + target + ": No such file or directory"),
+        1u);
     EXPECT_EQ(harness.messageBoxes().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(path("nowhere")));
 }

@@ -196,13 +196,18 @@ TEST_F(MainWindowPrintApp, APrintWhoseHistoryEntryCannotBeSavedPrintsAndSaysSo) 
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder.parent_path());
     std::ofstream(folder.string()) << "in the way";
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
     harness.answerMessageBox(common::MessageBoxResult::OK);
     int progresses = 0;
     answerProgress(progresses);
     window->startPrint();
     ASSERT_TRUE(waitForCompletedJobs(1));
     ASSERT_EQ(harness.messageBoxes().size(), 1u) << "the lost history entry was not said";
-    EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED");
+    // The message names the folder the file took (or a file in it), and why.
+    const std::string told = harness.messageBoxes().back().text;
+    const std::string head = "IDS_MESSAGE_ERR_PRINT_HISTORY_NOT_SAVED\n\n" + folder.string();
+    EXPECT_EQ(told.rfind(head, 0), 0u) << told;
+    EXPECT_TRUE(told.ends_with(": Not a directory")) << told;
 
     std::filesystem::remove(folder);
     window->startPrint();

@@ -295,6 +295,7 @@ TEST_F(PaperSizeSettingWindow, SizesWhoseFileCannotBeWrittenAreInUseAndTheUserIs
     const std::filesystem::path file = model::CustomPaperUserData::getCustomPaperFilePath();
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "blocked");
+    harness.setString("IDS_MESSAGE_ERR_DISK_WRITE_FILE", "%1$@: %2$@");
     harness.answerMessageBox(common::MessageBoxResult::OK);
     const size_t before = harness.messageBoxes().size();
     open([&](PaperSizeSettingWindowPresentationModel& window) {
@@ -307,7 +308,10 @@ TEST_F(PaperSizeSettingWindow, SizesWhoseFileCannotBeWrittenAreInUseAndTheUserIs
         window.commit();
     });
     ASSERT_EQ(harness.messageBoxes().size(), before + 1) << "the failed save was not told";
-    EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED");
+    // The message names the file and why.
+    EXPECT_EQ(harness.messageBoxes().back().text,
+              "IDS_MESSAGE_ERR_CUSTOM_PAPER_SIZES_NOT_SAVED\n\n" + file.string() +
+                  ": Is a directory");
     EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), (SizeNames{"Keep", "Unsaved"}));
 
     std::filesystem::remove_all(file);

@@ -62,6 +62,11 @@ public:
     // none, removing one before it moves it down. A store failure changes
     // nothing and is returned.
     Result addPrinter(const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info);
+    // After an addPrinter the store refused: the first file or folder it could
+    // not write and the system's error number; empty and 0 after one that
+    // succeeded, or when the store did not say.
+    const std::string& addRefusedPath() const { return addRefusedPath_; }
+    int addRefusedError() const { return addRefusedError_; }
     Result insertPrinter(unsigned int index,
                          const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info);
     // An index beyond the list throws std::out_of_range.
@@ -165,6 +170,8 @@ private:
     double aspectRatioValue() const;
 
     std::shared_ptr<printer_entry::EntryPrinterManager> store_;
+    std::string addRefusedPath_;
+    int addRefusedError_ = 0;
     std::shared_ptr<PrinterMediaReader> mediaReader_;
     int currentIndex_ = -1;
     std::shared_ptr<PrintSettingManager> current_;

@@ -84,6 +84,10 @@ public:
     // After the finish: the print was to be kept in the print history and
     // its entry could not be written.
     bool isPrintHistoryNotSaved() const { return historyNotSaved_; }
+    // Then the file of the history the disk refused and the system's error
+    // number; empty and 0 when not known.
+    const std::string& printHistoryRefusedFile() const { return historyRefusedFile_; }
+    int printHistoryRefusedError() const { return historyRefusedError_; }
 
 private:
     std::shared_ptr<IPrintSettingAccessor> printSettings_;
@@ -108,6 +112,8 @@ private:
     std::shared_ptr<IPrintEventRecorder> eventRecorder_;
     PrintBackend backend_;
     bool historyNotSaved_ = false;
+    std::string historyRefusedFile_;
+    int historyRefusedError_ = 0;
 };
 
 } // namespace qmk::model

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace qmk::common {
@@ -52,6 +53,12 @@ public:
     // added and the finished callback does not run.
     void cancel();
     Status status() const { return status_; }
+    // After the registration: a printer the registry could not store, with
+    // the first file it could not write and the system's error number
+    // (empty and 0 when not known).
+    bool isRegistrationRefused() const { return refused_; }
+    const std::string& refusedFile() const { return refusedFile_; }
+    int refusedError() const { return refusedError_; }
 
     // Worker thread.
     void additionalPrinterInfoMadeCallback(
@@ -71,6 +78,9 @@ private:
     std::function<void()> updateFinished_;
     std::vector<std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>> collected_;
     Status status_ = Status::Idle;
+    bool refused_ = false;
+    std::string refusedFile_;
+    int refusedError_ = 0;
     // Set while the destructor stops the tasks: no callback runs then.
     bool destroying_ = false;
     std::mutex collectedMutex_;

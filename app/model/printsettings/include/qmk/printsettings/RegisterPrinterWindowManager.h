@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -29,6 +31,14 @@ public:
     void updatePrinterAsync(int printerIndex, std::function<void()> finished);
     // The registration adds nothing and the window is not called back.
     void cancel();
+    // After the registration: the printers it could not store, with the
+    // first file refused and the system's error number (empty and 0 when
+    // not known); nothing refused before one ran.
+    bool isRegistrationRefused() const { return operation_ && operation_->isRegistrationRefused(); }
+    std::pair<std::string, int> registrationRefusal() const {
+        return operation_ ? std::pair{operation_->refusedFile(), operation_->refusedError()}
+                          : std::pair<std::string, int>{};
+    }
 
     // Main thread, from the running registration.
     void notifyRegisterPrinterStarted(std::shared_ptr<dp::discovery::PrinterInfo> printer);

@@ -39,6 +39,17 @@ public:
                                               MQTResult second,
                                               const std::vector<std::string>& arguments,
                                               ConfirmToApplyRegisteredLayoutOption* option);
+    // The disk's refusal of a save ("IDS_MESSAGE_ERR_DISK_WRITE") told after
+    // later saves of the same road: the message names the first save after
+    // the mark the disk refused, taken before the road's saves. A refusal
+    // told as soon as it happens, through the code, names the last save.
+    static unsigned long long markSaves();
+    static Result showRefusedSave(VisualPresentationModel* parent, unsigned long long mark);
+    // The code's message of a refused save (a print's history entry) with
+    // the file the disk refused and the system's error number; as the code
+    // alone when the file is empty.
+    static Result showRefusedSave(VisualPresentationModel* parent, MQTResult code,
+                                  const std::string& file, int error);
     // The registered-layout question with its radio pair (apply to all pages,
     // add new pages), each enabled as asked and selected as the flags point
     // to; the flags are written back only when the answer is OK.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -45,6 +46,9 @@ public:
     std::vector<std::string> getResultArguments() const;
     // After the print: its entry was not written into the print history.
     bool isPrintHistoryNotSaved() const;
+    // Then the file the disk refused and the system's error number; empty
+    // and 0 when not known.
+    std::pair<std::string, int> printHistoryRefusal() const;
 
 protected:
     bool onWindowClose() override;
