@@ -2,6 +2,7 @@
 // saves are removed, links are written through and the file's mode is kept.
 #include "qmk/platform/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <limits.h>
 #include <mutex>
 #include <optional>
@@ -16,7 +18,9 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace qmk::platform {
 
@@ -173,16 +177,62 @@ std::string resolveLinks(std::string path) {
     return {};
 }
 
-// This thread's saves, counted, and the last few it could not make, each
-// with its count; the last one is told once.
+// Each thread's saves, counted, and the last few it could not make, each
+// with its count; the last one is told once. Kept in a table by thread
+// rather than in thread-local storage: modules that are loaded and unloaded
+// while their threads live (the printer's plug-ins) hold copies of this
+// file, and a thread's storage of an unloaded module is left dangling.
 constexpr size_t kFailuresKept = 8;
+constexpr size_t kThreadsKept = 64;
 struct CountedFailure {
     unsigned long long save;
     AtomicFile::Failure failure;
 };
-thread_local unsigned long long t_saves = 0;
-thread_local std::deque<CountedFailure> t_failures;
-thread_local bool t_lastTold = false;
+struct ThreadSaves {
+    unsigned long long saves = 0;
+    std::deque<CountedFailure> failures;
+    bool lastTold = false;
+};
+// Set once the table is destroyed (the program ending, or a module holding
+// a copy of this file unloaded): later saves keep no account.
+std::atomic<bool> savesTableGone{false};
+struct SavesByThread {
+    SavesByThread() = default;
+    SavesByThread(const SavesByThread&) = delete;
+    SavesByThread& operator=(const SavesByThread&) = delete;
+    ~SavesByThread() { savesTableGone.store(true, std::memory_order_release); }
+
+    std::mutex lock;
+    // The threads that saved, the one that saved longest ago first.
+    std::deque<std::pair<std::thread::id, ThreadSaves>> threads;
+};
+
+SavesByThread& savesByThread() {
+    static SavesByThread table;
+    return table;
+}
+
+// Runs work on this thread's entry, made when missing, under the table's
+// lock.
+template <class Work> auto withThisThread(Work work) {
+    if (savesTableGone.load(std::memory_order_acquire)) {
+        ThreadSaves none;
+        return work(none);
+    }
+    SavesByThread& table = savesByThread();
+    const std::lock_guard<std::mutex> guard(table.lock);
+    const std::thread::id self = std::this_thread::get_id();
+    auto found = std::find_if(table.threads.begin(), table.threads.end(),
+                              [&](const auto& entry) { return entry.first == self; });
+    if (found == table.threads.end()) {
+        if (table.threads.size() == kThreadsKept) {
+            table.threads.pop_front();
+        }
+        table.threads.emplace_back(self, ThreadSaves{});
+        found = std::prev(table.threads.end());
+    }
+    return work(found->second);
+}
 
 // The save itself; false with the system's reason for the failed step in
 // error.
@@ -280,7 +330,7 @@ bool AtomicFile::write(const std::string& path, const void* data, size_t size,
                        const std::function<bool(const std::string& tempPath)>& beforeRename) {
     int error = 0;
     if (replaceFile(path, data, size, beforeRename, error)) {
-        ++t_saves;
+        withThisThread([](ThreadSaves& mine) { ++mine.saves; });
         return true;
     }
     noteFailedSave(path, error);
@@ -288,35 +338,41 @@ bool AtomicFile::write(const std::string& path, const void* data, size_t size,
 }
 
 void AtomicFile::noteFailedSave(const std::string& path, int error) {
-    ++t_saves;
-    if (t_failures.size() == kFailuresKept) {
-        t_failures.pop_front();
-    }
-    t_failures.push_back({t_saves, Failure{path, error}});
-    t_lastTold = false;
+    withThisThread([&](ThreadSaves& mine) {
+        ++mine.saves;
+        if (mine.failures.size() == kFailuresKept) {
+            mine.failures.pop_front();
+        }
+        mine.failures.push_back({mine.saves, Failure{path, error}});
+        mine.lastTold = false;
+    });
 }
 
 std::optional<AtomicFile::Failure> AtomicFile::takeLastFailure() {
-    // Only the last save's own failure: one before a save that succeeded
-    // may be another road's.
-    if (t_lastTold || t_failures.empty() || t_failures.back().save != t_saves) {
-        return std::nullopt;
-    }
-    t_lastTold = true;
-    return t_failures.back().failure;
+    return withThisThread([](ThreadSaves& mine) -> std::optional<Failure> {
+        // Only the last save's own failure: one before a save that
+        // succeeded may be another road's.
+        if (mine.lastTold || mine.failures.empty() || mine.failures.back().save != mine.saves) {
+            return std::nullopt;
+        }
+        mine.lastTold = true;
+        return mine.failures.back().failure;
+    });
 }
 
 unsigned long long AtomicFile::saveCount() {
-    return t_saves;
+    return withThisThread([](const ThreadSaves& mine) { return mine.saves; });
 }
 
 std::optional<AtomicFile::Failure> AtomicFile::firstFailureSince(unsigned long long count) {
-    for (const CountedFailure& kept : t_failures) {
-        if (kept.save > count) {
-            return kept.failure;
+    return withThisThread([&](const ThreadSaves& mine) -> std::optional<Failure> {
+        for (const CountedFailure& kept : mine.failures) {
+            if (kept.save > count) {
+                return kept.failure;
+            }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 std::string AtomicFile::keepAside(const std::string& path) {
