@@ -98,6 +98,12 @@ void QMKPreviewFloatingMenuViewController::setTransform(
     transform_ = std::move(transform);
     if (const auto menu = floatingMenu()) {
         menu->setAffine(transform_);
+        // A zoom or a page that moves in the preview brings a new transform
+        // while the slot stays where it was on the paper: the shown menu
+        // goes with its slot instead of staying where the old page had it.
+        if (menu->isVisible()) {
+            menu->updateDrawRect();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
 #include "qmk/ui/shell/QMKWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
@@ -121,6 +122,46 @@ TEST_F(FloatingMenuController, TheMenuStaysInsideTheVisiblePartOfThePreview) {
         EXPECT_DOUBLE_EQ(controller_->topOffset(), c.top);
         EXPECT_EQ(controller_->view()->pos(),
                   QPoint(static_cast<int>(c.leading), static_cast<int>(c.top)));
+    }
+}
+
+// The zoom controls and a page that moves in the preview (another paper
+// source centres the page anew) bring a new model-to-view transform while
+// the slot keeps its place on the paper: the shown menu goes with its slot.
+TEST_F(FloatingMenuController, TheShownMenuFollowsItsSlotToANewTransform) {
+    // The slot in paper points: its right edge at 130, its lower edge at 70.
+    auto slot = std::make_shared<QMKRectDoubleViewModel>();
+    slot->leftChanged(50);
+    slot->topChanged(40);
+    slot->widthChanged(80);
+    slot->heightChanged(30);
+    menu_->dstRectChanged(slot);
+    const auto transform = [](double scale, double offsetX, double offsetY) {
+        auto affine = std::make_shared<QMKAffineTransformViewModel>();
+        affine->m11Changed(scale);
+        affine->m22Changed(scale);
+        affine->offsetXChanged(offsetX);
+        affine->offsetYChanged(offsetY);
+        return affine;
+    };
+    struct Case {
+        const char* what;
+        double scale;
+        double offsetX;
+        double offsetY;
+    };
+    const std::vector<Case> cases = {
+        {"the page where the preview put it", 1, 240, 80},
+        {"zoomed in", 2, 100, 0},
+        {"the page moved left and up", 1, 200, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller_->setTransform(transform(c.scale, c.offsetX, c.offsetY));
+        const double right = 130 * c.scale + c.offsetX;
+        const double bottom = 70 * c.scale + c.offsetY;
+        EXPECT_EQ(controller_->view()->pos(),
+                  QPoint(static_cast<int>(right - kMenuWidth), static_cast<int>(bottom)));
     }
 }
 

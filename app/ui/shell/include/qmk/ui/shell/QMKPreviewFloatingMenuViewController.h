@@ -9,7 +9,8 @@
 // room kept by a blank of its size, 2 hidden without room. The view takes
 // the size its controls ask for, no wider than the visible part of the
 // preview less the margin, and a new size is placed again. The preview's
-// model-to-view transform (setTransform) goes on to the view model.
+// model-to-view transform (setTransform) goes on to the view model; a new
+// one while the menu shows places it against its slot again.
 // followPreviewArea binds both to a preview area's view model
 // ("menuController.leftClickMenu", "affine_MtoV"), as the canvas's host does.
 // An action the menu lacks goes to the next responder, set by whoever
