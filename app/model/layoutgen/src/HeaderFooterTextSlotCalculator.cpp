@@ -64,13 +64,27 @@ HeaderFooterPositionID HeaderFooterTextSlotCalculator::currentHeaderFooterPosist
 void HeaderFooterTextSlotCalculator::setPaperSize(const Rect& paper) {
     if (!(paperRect_ == paper)) {
         paperRect_ = paper;
+        margin_ = printableMargin(paperRect_, printableRect_);
     }
 }
 
 void HeaderFooterTextSlotCalculator::setPrintableRect(const Rect& printable) {
     if (!(printableRect_ == printable)) {
         printableRect_ = printable;
+        margin_ = printableMargin(paperRect_, printableRect_);
     }
+}
+
+LayoutMargin HeaderFooterTextSlotCalculator::printableMargin(const Rect& paper,
+                                                             const Rect& printable) {
+    LayoutMargin m{printable.getLeft() - paper.getLeft(), printable.getTop() - paper.getTop(),
+                   paper.getRight() - printable.getRight(),
+                   paper.getBottom() - printable.getBottom()};
+    m.left = std::max(0, m.left);
+    m.top = std::max(0, m.top);
+    m.right = std::max(0, m.right);
+    m.bottom = std::max(0, m.bottom);
+    return m;
 }
 
 int HeaderFooterTextSlotCalculator::calcSlotHeight(int length) const {

@@ -130,16 +130,7 @@ LayoutInfoCreatorFrame::createPhotoInfoRectCalculator(
 }
 
 LayoutMargin LayoutInfoCreatorFrame::calcTextInputInfoMargin() const {
-    const Rect paper = paperRect();
-    const Rect printable = printableRect();
-    LayoutMargin m{printable.getLeft() - paper.getLeft(), printable.getTop() - paper.getTop(),
-                   paper.getRight() - printable.getRight(),
-                   paper.getBottom() - printable.getBottom()};
-    m.left = std::max(0, m.left);
-    m.top = std::max(0, m.top);
-    m.right = std::max(0, m.right);
-    m.bottom = std::max(0, m.bottom);
-    return m;
+    return HeaderFooterTextSlotCalculator::printableMargin(paperRect(), printableRect());
 }
 
 bool LayoutInfoCreatorFrame::isRotate90Angle() const {

@@ -98,6 +98,80 @@ TEST(HeaderFooterTextSlotCalculator, HiddenBandIsNotStoredAndEdgeCasesGiveEmptyR
     EXPECT_EQ(wide.calculate().getHeight(), 0);
 }
 
+// A layout made before the printer was known (printable area = paper) and
+// then handed the printer's paper, or one whose paper changes, keeps its
+// calculators: their bands must follow the new printable area, not the
+// margins of the old one.
+TEST(HeaderFooterTextSlotCalculator, BandsFollowANewPaperAndPrintableArea) {
+    struct Case {
+        const char* name;
+        Rect paperBefore;
+        Rect printableBefore;
+        LayoutMargin marginBefore;
+        HeaderFooterPositionID position;
+        Rect paper;
+        Rect printable;
+        layoutgen_test::Box header;
+        layoutgen_test::Box footer;
+    };
+    const Rect letter(0, 0, 21590, 27940);
+    const Rect letterPrintable(300, 300, 20990, 27340);
+    const Case cases[] = {
+        {"printer arrives, long edge",
+         kA4,
+         kA4,
+         LayoutMargin{0, 0, 0, 0},
+         HeaderFooterPositionLongEdge,
+         kA4,
+         kPrintable,
+         {20220, 300, 480, 29100},
+         {300, 300, 480, 29100}},
+        {"printer arrives, short edge",
+         kA4,
+         kA4,
+         LayoutMargin{0, 0, 0, 0},
+         HeaderFooterPositionShortEdge,
+         kA4,
+         kPrintable,
+         {300, 300, 20400, 480},
+         {300, 28920, 20400, 480}},
+        {"A4 becomes Letter",
+         kA4,
+         kPrintable,
+         kMargin300,
+         HeaderFooterPositionLongEdge,
+         letter,
+         letterPrintable,
+         {20810, 300, 480, 27340},
+         {300, 300, 480, 27340}},
+        {"printable area beyond the paper",
+         kA4,
+         kPrintable,
+         kMargin300,
+         HeaderFooterPositionLongEdge,
+         kA4,
+         Rect(-300, -300, 21600, 30300),
+         {20520, 0, 480, 29700},
+         {0, 0, 480, 29700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTextSettings text;
+        text.header = text.footer = true;
+        text.position = c.position;
+        for (const auto position : {kLayoutPositionHeader, kLayoutPositionFooter}) {
+            HeaderFooterTextSlotCalculator calc(text, nullptr, LayoutOrientationPortrait,
+                                                c.paperBefore, c.printableBefore, position,
+                                                c.marginBefore);
+            calc.setPaperSize(c.paper);
+            calc.setPrintableRect(c.printable);
+            Rect out;
+            ASSERT_TRUE(calc.calculateIfNeeded(out));
+            EXPECT_EQ(box(out), position == kLayoutPositionHeader ? c.header : c.footer);
+        }
+    }
+}
+
 TEST(ImageTextSlotSizeCalculator, ThicknessIsOneAndAFifthLinesRoundedAndTurnFollowsTheSettings) {
     FakeTextSettings text;
     text.photoInfo = true;

@@ -32,6 +32,8 @@ public:
     bool isHeaderFooterPositionHorizontal() const;
     HeaderFooterPositionID currentHeaderFooterPosistion() const;
     bool isPortrait() const { return orientation_ == LayoutOrientationPortrait; }
+    // A new paper or printable area also moves the margins to those of the
+    // new printable area, so that the band keeps lying along its edge.
     void setPaperSize(const Rect& paper) override;
     void setPrintableRect(const Rect& printable) override;
     Rect availableArea(const Rect& area) const override { return calcLayoutRect(area); }
@@ -56,6 +58,10 @@ public:
     static Rect
     calcAvailableArea(const std::vector<std::shared_ptr<FixedLayoutTextSlotCalculator>>& calcs,
                       const Rect& printable);
+
+    // The margins of the printable area inside the paper, a side outside the
+    // paper counting as 0: the margins the layouts give their bands.
+    static LayoutMargin printableMargin(const Rect& paper, const Rect& printable);
 
 private:
     mutable Rect slotRect_;
