@@ -277,12 +277,68 @@ set(MQT_WAITING_TEST_SLOTS 1)
 # an earlier run to go by) does not end on one of them while the cores
 # idle.
 set(MQT_LONG_TEST_COST 100)
+# The memory a test takes, in MiB: the peak of its process tree (the test
+# program, the programs it starts, its X server) in the sanitizer build,
+# rounded up. scripts/test hands CTest the machine's available memory as the
+# resource "memory" (cmake/TestMemory.cmake), so that the tests that print
+# started first for their cost do not run the machine out of memory together:
+# a run on fifteen cores otherwise came down to 366 MiB free and stalled its
+# tests for seconds at a time. MEMORY gives a program's figure, MEMORY_OF
+# pairs of a pattern of test names and their figure; a test without either
+# takes MQT_TEST_MEMORY_MIB. scripts/test never offers less than the largest
+# figure (MQT_TEST_MEMORY_LARGEST_FILE), so that test runs alone on a smaller
+# machine instead of never.
+set(MQT_TEST_MEMORY_MIB 512)
+set(MQT_TEST_MEMORY_LARGEST_FILE ${CMAKE_BINARY_DIR}/test-memory-largest-mib)
+set_property(GLOBAL PROPERTY MQT_TEST_MEMORY_LARGEST ${MQT_TEST_MEMORY_MIB})
+file(WRITE ${MQT_TEST_MEMORY_LARGEST_FILE} "${MQT_TEST_MEMORY_MIB}\n")
+
+# Notes a test's memory figure: the file scripts/test reads holds the largest.
+function(mqt_note_test_memory figure)
+  get_property(largest GLOBAL PROPERTY MQT_TEST_MEMORY_LARGEST)
+  if(figure GREATER largest)
+    set_property(GLOBAL PROPERTY MQT_TEST_MEMORY_LARGEST ${figure})
+    file(WRITE ${MQT_TEST_MEMORY_LARGEST_FILE} "${figure}\n")
+  endif()
+endfunction()
+
+# The memory of tests added with add_test: RESOURCE_GROUPS, noted.
+function(mqt_test_memory figure)
+  mqt_note_test_memory(${figure})
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "memory:${figure}")
+endfunction()
+
+# The memory of a test program's tests, given after the file `tests_file`
+# that adds them is read.
+function(mqt_test_program_memory name tests_file figure)
+  set(pairs ${ARGN})
+  list(LENGTH pairs count)
+  while(count GREATER 1)
+    list(POP_FRONT pairs pattern each)
+    mqt_note_test_memory(${each})
+    list(LENGTH pairs count)
+  endwhile()
+  mqt_note_test_memory(${figure})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_memory_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(MQT_MEMORY_TESTS_FILE [==[${tests_file}]==])
+set(MQT_MEMORY_DEFAULT ${figure})
+set(MQT_MEMORY_OF [==[${ARGN}]==])
+include([==[${MQT_TEST_MEMORY_SCRIPT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+set(MQT_TEST_MEMORY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestMemory.cmake)
 
 function(mqt_add_tests name)
   if(NOT MQT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "CASE_PROCESSES;WAITS" "" "SOURCES;LIBS;ENV;CASE_SUITES" ${ARGN})
+  cmake_parse_arguments(T "CASE_PROCESSES;WAITS" "MEMORY" "SOURCES;LIBS;ENV;CASE_SUITES;MEMORY_OF"
+    ${ARGN})
+  if(NOT T_MEMORY)
+    set(T_MEMORY ${MQT_TEST_MEMORY_MIB})
+  endif()
   set(slots ${MQT_TEST_SLOTS})
   if(T_WAITS)
     set(slots ${MQT_WAITING_TEST_SLOTS})
@@ -322,6 +378,10 @@ function(mqt_add_tests name)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 600 PROCESSORS ${slots} COST ${MQT_LONG_TEST_COST})
+    # (The discovery's own file, named after the program and its first
+    # discovery.)
+    mqt_test_program_memory(${name} "${CMAKE_CURRENT_BINARY_DIR}/${name}[1]_tests.cmake"
+      ${T_MEMORY} ${T_MEMORY_OF})
     return()
   endif()
   set(launcher "")
@@ -343,6 +403,8 @@ set(MQT_SUITES_CASE_COST ${MQT_LONG_TEST_COST})
 include([==[${MQT_GTEST_SUITES_SCRIPT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  mqt_test_program_memory(${name} "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake" ${T_MEMORY}
+    ${T_MEMORY_OF})
 endfunction()
 set(MQT_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake)
 

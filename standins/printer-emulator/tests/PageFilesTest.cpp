@@ -124,6 +124,26 @@ TEST_F(PageFilesTest, APageBecomesAnEightBitPngOfItsColoursReducedWhenLarge) {
 // Each inked dot (over 2 % below white in any colour) counts for the first
 // box it lies within two dots of, on the sheet where the page is placed;
 // a dot near no box is a stray, a dot at the paper's white is no dot.
+// The record handed to a test is a copy: its pages' samples are the
+// emulator's own until one side writes, which then takes a copy of its own.
+TEST(PageSamples, ACopiedPageSharesItsSamplesUntilOneSideWrites) {
+    PageImage page = pageOf(3, 2, 8, {255, 255, 255}, {10, 20, 30}, 1);
+    const PageImage copy = page;
+    EXPECT_EQ(copy.samples.data(), std::as_const(page).samples.data());
+    EXPECT_TRUE(copy.samples == page.samples);
+
+    page.samples[0] = 99;
+    EXPECT_NE(copy.samples.data(), std::as_const(page).samples.data());
+    EXPECT_EQ(page.sample(0, 0, 0), 99);
+    EXPECT_EQ(copy.sample(0, 0, 0), 10);
+    EXPECT_EQ(copy.sample(2, 1, 2), 255);
+    EXPECT_FALSE(copy.samples == page.samples);
+
+    const PageImage none;
+    EXPECT_TRUE(none.samples.empty());
+    EXPECT_EQ(none.sample(0, 0, 0), 0) << "outside a page of no size is its white";
+}
+
 TEST(DotsInBoxes, EachInkedDotCountsForTheFirstBoxNearItOrIsAStray) {
     PageImage page = pageOf(20, 10, 16, {0xFFFF, 0xFFFF, 0xFFFF}, {0, 0x8000, 0xFFFF}, 4);
     const auto paint = [&page](uint32_t x, uint32_t y, std::vector<uint16_t> rgb) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,45 @@ struct PacketRecord {
     bool matches() const { return declaredSize == actualSize; }
 };
 
+// A page's samples, shared by the copies of a record: a page of a wide roll
+// is gigabytes, and every test that reads the emulator's record gets a copy
+// of it. A copy that is written to takes its own samples first.
+class SampleBuffer {
+public:
+    size_t size() const { return samples_ ? samples_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const uint16_t* data() const { return samples_ ? samples_->data() : nullptr; }
+    uint16_t* data() { return own().data(); }
+    const uint16_t& operator[](size_t i) const { return (*samples_)[i]; }
+    uint16_t& operator[](size_t i) { return own()[i]; }
+    std::vector<uint16_t>::const_iterator begin() const { return view().begin(); }
+    std::vector<uint16_t>::const_iterator end() const { return view().end(); }
+    std::vector<uint16_t>::iterator begin() { return own().begin(); }
+    std::vector<uint16_t>::iterator end() { return own().end(); }
+    void resize(size_t count) { own().resize(count); }
+    void assign(size_t count, uint16_t value) { own().assign(count, value); }
+
+    friend bool operator==(const SampleBuffer& a, const SampleBuffer& b) {
+        return a.samples_ == b.samples_ || a.view() == b.view();
+    }
+
+private:
+    const std::vector<uint16_t>& view() const {
+        static const std::vector<uint16_t> none;
+        return samples_ ? *samples_ : none;
+    }
+    std::vector<uint16_t>& own() {
+        if (!samples_) {
+            samples_ = std::make_shared<std::vector<uint16_t>>();
+        } else if (samples_.use_count() > 1) {
+            samples_ = std::make_shared<std::vector<uint16_t>>(*samples_);
+        }
+        return *samples_;
+    }
+
+    std::shared_ptr<std::vector<uint16_t>> samples_;
+};
+
 // A page of SGRaster print data rebuilt from its raster blocks: each block's
 // rows at the block's position, white (all bits set) where no block wrote.
 struct PageImage {
@@ -74,7 +114,7 @@ struct PageImage {
     uint32_t bits = 0;   // per sample, from the page's image format
     uint32_t resolution = 0;
     uint32_t blocks = 0;
-    std::vector<uint16_t> samples; // R, G, B per pixel, rows top to bottom
+    SampleBuffer samples; // R, G, B per pixel, rows top to bottom
 
     uint16_t white() const { return static_cast<uint16_t>((1u << bits) - 1); }
     // Sample c of the pixel; white outside the rebuilt area.
