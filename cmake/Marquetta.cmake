@@ -277,9 +277,10 @@ set(MQT_WAITING_TEST_SLOTS 1)
 # an earlier run to go by) does not end on one of them while the cores
 # idle.
 set(MQT_LONG_TEST_COST 100)
-# The memory a test takes, in MiB: the peak of its process tree (the test
-# program, the programs it starts, its X server) in the sanitizer build,
-# rounded up. scripts/test hands CTest the machine's available memory as the
+# The memory a test takes, in MiB: the peak of its process tree's
+# proportional set size (the test program, the programs it starts, its X
+# server; the pages they share counted once) in the sanitizer build, with
+# some room. scripts/test hands CTest the machine's available memory as the
 # resource "memory" (cmake/TestMemory.cmake), so that the tests that print
 # started first for their cost do not run the machine out of memory together:
 # a run on fifteen cores otherwise came down to 366 MiB free and stalled its
