@@ -5,7 +5,8 @@
 // its own link sent, nested or not, and not those of another link. The
 // picture is the whole sheet: the paper the job names at the page's
 // resolution, turned as its print area lies, the print placed at the print
-// area's corner the job sent, white beyond what was printed.
+// area's corner the job sent, white beyond what was printed. A copied page
+// shares its samples until one side writes.
 #include "printeremu/PageFiles.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,6 @@ TEST_F(PageFilesTest, APageBecomesAnEightBitPngOfItsColoursReducedWhenLarge) {
         writePagePng(pageOf(2, 2, 8, {0, 0, 0}, {0, 0, 0}, 0), folder_ / "none" / "a.png", &error));
 }
 
-// Each inked dot (over 2 % below white in any colour) counts for the first
-// box it lies within two dots of, on the sheet where the page is placed;
-// a dot near no box is a stray, a dot at the paper's white is no dot.
 // The record handed to a test is a copy: its pages' samples are the
 // emulator's own until one side writes, which then takes a copy of its own.
 TEST(PageSamples, ACopiedPageSharesItsSamplesUntilOneSideWrites) {
@@ -144,6 +142,9 @@ TEST(PageSamples, ACopiedPageSharesItsSamplesUntilOneSideWrites) {
     EXPECT_EQ(none.sample(0, 0, 0), 0) << "outside a page of no size is its white";
 }
 
+// Each inked dot (over 2 % below white in any colour) counts for the first
+// box it lies within two dots of, on the sheet where the page is placed;
+// a dot near no box is a stray, a dot at the paper's white is no dot.
 TEST(DotsInBoxes, EachInkedDotCountsForTheFirstBoxNearItOrIsAStray) {
     PageImage page = pageOf(20, 10, 16, {0xFFFF, 0xFFFF, 0xFFFF}, {0, 0x8000, 0xFFFF}, 4);
     const auto paint = [&page](uint32_t x, uint32_t y, std::vector<uint16_t> rgb) {
