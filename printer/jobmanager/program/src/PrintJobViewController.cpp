@@ -38,10 +38,11 @@ QString localized(const char* key) {
 }
 
 // The job table. Taken by the keys (Tab, Shift+Tab, its window made active)
-// while no job is chosen, it chooses the row its focus lands on (the first
-// where none is marked), which the table itself only marks: with one job listed the arrows would
-// have no row to move to, and the job's buttons would stay off. A click chooses for itself; a
-// rebuild of the rows while the table keeps the focus chooses nothing.
+// while no job is chosen, it chooses the row its focus lands on, the first
+// when no row has the focus: the table itself only marks that row, and with
+// one job listed the arrows have no row to move to, so the job's buttons
+// would stay off. A click chooses for itself; a rebuild of the rows while
+// the table keeps the focus chooses nothing.
 class JobTableView : public QTableView {
 public:
     using QTableView::QTableView;
