@@ -1,10 +1,10 @@
 // Draws the application's icon images at build time: the roll-paper strip's
 // left end, centre piece and right end, the preview's six cursors, the
 // application's icon, the tone-curve editor's background, anchors and
-// cursors, the tool bar's page-direction pictures, the print presets' stop
-// and error marks, the busy animation ("Animation.gif"), the skinned
-// controls' artwork (SkinArtwork.h) and one gallery-wrap split icon per
-// position of each split given as ROWSxCOLUMNS.
+// cursors, the tool bar's page-direction pictures and fit button, the print
+// presets' stop and error marks, the busy animation ("Animation.gif"), the
+// skinned controls' artwork (SkinArtwork.h) and one gallery-wrap split icon
+// per position of each split given as ROWSxCOLUMNS.
 //
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
 #include "AnimatedGif.h"
@@ -124,6 +124,21 @@ QImage pageDirection(bool standing, bool photographUpright, bool highlighted) {
             painter.drawRect(
                 QRectF(photo.left(), photo.top(), photo.width() / 2 - 0.5, photo.height()));
         }
+    });
+}
+
+// The preview's fit button: a two-headed arrow from corner to corner, the
+// size and light grey of the tool bar's glyphs beside it.
+QImage previewFit() {
+    constexpr int size = 10;
+    return painted(size, size, Qt::transparent, true, [&](QPainter& painter) {
+        const QColor light(242, 242, 242);
+        painter.setPen(QPen(light, 1.2, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(2.6, 7.4), QPointF(7.4, 2.6));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(light);
+        painter.drawPolygon(QPolygonF({QPointF(9.2, 0.8), QPointF(4.8, 1.4), QPointF(8.6, 5.2)}));
+        painter.drawPolygon(QPolygonF({QPointF(0.8, 9.2), QPointF(5.2, 8.6), QPointF(1.4, 4.8)}));
     });
 }
 
@@ -345,7 +360,8 @@ int main(int argc, char** argv) {
                    folder, "tone_curve_cursor_cross_N") &&
               save(arrowCursor(0, true), folder, "tone_curve_cursor_move_N") &&
               save(presetState(false), folder, "priset_print_stop_N") &&
-              save(presetState(true), folder, "priset_print_errot_N");
+              save(presetState(true), folder, "priset_print_errot_N") &&
+              save(previewFit(), folder, "tool_preview_fit_N");
     // The page-direction pictures of a portrait paper (standing: the page
     // as laid out; lying: turned) and of a landscape one, each with the
     // highlighted picture the tool pop-up names by its last letter R.

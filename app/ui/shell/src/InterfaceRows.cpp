@@ -539,13 +539,16 @@ MQTToolPopUpButton* toolPopUp(QWidget* root, const InterfaceRow& row) {
     return popUp;
 }
 
-// A tool button: a glyph, a glyph wide and named by its tool tip, or its
-// title's text.
+// A tool button: a glyph or a picture, a glyph wide and named by its tool
+// tip, or its title's text.
 MQTToolButton* toolButton(QWidget* root, const InterfaceRow& row) {
     auto* button = named<MQTToolButton>(root, row.name);
+    constexpr int kGlyphWidth = 32;
     if (row.glyph) {
-        constexpr int kGlyphWidth = 32;
         button->setText(QString::fromUtf8(row.glyph));
+        button->setFixedWidth(kGlyphWidth);
+    } else if (row.image) {
+        button->setIconImage(MQTNamedImage(QString::fromLatin1(row.image)));
         button->setFixedWidth(kGlyphWidth);
     } else {
         button->setText(DialogWidgets::text(row.titleKey));

@@ -116,10 +116,11 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                   "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
                   "autoArrangeSlotsButton", "previewTypePopUpButton", "softProofingCheckBox"},
                  // The page-direction pop-up's pictures, standing and lying,
-                 // of a portrait paper and a landscape one, each highlighted too.
+                 // of a portrait paper and a landscape one, each highlighted too;
+                 // the fit button's.
                  {"tool_paper_port_V_N", "tool_paper_port_V_R", "tool_paper_port_H_N",
                   "tool_paper_port_H_R", "tool_paper_land_H_N", "tool_paper_land_H_R",
-                  "tool_paper_land_V_N", "tool_paper_land_V_R"},
+                  "tool_paper_land_V_N", "tool_paper_land_V_R", "tool_preview_fit_N"},
                  &QMKToolBarAreaViewModelBase::qmkKeyTable().published,
                  PanelRows::toolBarArea()});
     factory.add({"PatternPrintWindow",

@@ -191,7 +191,7 @@ struct InterfaceRow {
         Picture,        // the key's image scaled into the control's least size
         WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column or a line
-        ToolButton,     // a tool button sending `action`: its `glyph` or its title
+        ToolButton,     // a tool button sending `action`: its `glyph`, `image` or title
         ToolPopUp,      // a tool pop-up of texts (the key's or its own), its index `currentKey`
         Placeholder,    // hidden, the size of the control before it (it keeps its room)
         Parameter,      // a slider over a number key, its number field `valueName` beside it
@@ -317,6 +317,11 @@ struct InterfaceRow {
     // (a glyph's button and a tool pop-up are named by it too).
     const char* glyph = nullptr;
     const char* toolTipKey = nullptr;
+    // A tool button's picture in place of a glyph, an application image
+    // drawn in its middle: for a sign the widgets' faces often lack, which
+    // as text would take a fallback face (looked up and loaded as the
+    // window is first laid out).
+    const char* image = nullptr;
     // A tool pop-up's own entries, their text keys split by commas (an empty
     // one: an entry the controller gives an image).
     const char* entryKeys = nullptr;
