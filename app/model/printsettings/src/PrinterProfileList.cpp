@@ -4,11 +4,13 @@
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ProfileFileHeader.h"
 
 #include "ipl/IplTypes.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace qmk::model {
 
@@ -26,6 +28,17 @@ constexpr uint32_t kMakerSignature = iccSignature("TNZO");
 constexpr const char* kMakerDescription = "Tenzo Inc.";
 
 using OfferedProfiles = std::vector<std::shared_ptr<ProfileData>>;
+
+// Whether the file's header names an RGB output profile. The framework opens
+// a profile whole (every byte read, the tag table parsed) before it tells its
+// header; most installed profiles are for displays or of other colour spaces,
+// so their headers alone rule them out. A file whose header cannot be read is
+// one the framework cannot open either.
+bool headerOffersIt(const std::string& path) {
+    const std::optional<ProfileFileHeader> header = ProfileFileHeader::read(path);
+    return header && header->deviceClass() == kOutputDeviceClass &&
+           header->colorSpace() == kRgbColorSpace;
+}
 
 bool listsDescription(const OfferedProfiles& list, const std::string& description) {
     return std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<ProfileData>& p) {
@@ -59,8 +72,10 @@ bool PrinterProfileList::list(const std::string& mediaProfileFileName,
         ipl::IplProfileInfo info;
         info.manufacturerDescription = &manufacturerText;
         info.profileDescription = &description;
-        if (processor_.getProfileInfo(path, &info) != 0 || info.deviceClass != kOutputDeviceClass ||
-            info.dataColorSpace != kRgbColorSpace) {
+        // The header read first only spares opening profiles of other kinds;
+        // the framework's reading decides, as the file may have changed since.
+        if (!headerOffersIt(path) || processor_.getProfileInfo(path, &info) != 0 ||
+            info.deviceClass != kOutputDeviceClass || info.dataColorSpace != kRgbColorSpace) {
             continue;
         }
         if (listsDescription(profiles, description) || listsDescription(model, description) ||

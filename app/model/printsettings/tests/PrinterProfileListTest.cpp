@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +66,15 @@ protected:
         }
         ASSERT_TRUE(cmsSaveProfileToFile(profile, (iccFolder_ / file.fileName).c_str()));
         cmsCloseProfile(profile);
+    }
+
+    std::string bytesOf(const std::string& fileName) const {
+        std::ifstream in(iccFolder_ / fileName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void putBytes(const std::string& fileName, const std::string& bytes) const {
+        std::ofstream out(iccFolder_ / fileName, std::ios::binary | std::ios::trunc);
+        out << bytes;
     }
 
     struct Listed {
@@ -154,6 +165,63 @@ TEST_F(PrinterProfiles, TwoProfilesOfOneDescriptionGiveOneEntryTheFirstListed) {
     }
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(list("", std::string("LX-Q4 series")).entries, std::vector<std::string>({first}));
+}
+
+TEST_F(PrinterProfiles, EachListingReadsTheProfilesAsTheyAreThen) {
+    write({"A.icc", "mqt-test alpha", "", 0});
+    write({"B.icc", "mqt-test beta", "", 0});
+    write({"D.icc", "mqt-test delta", "", 0, cmsSigDisplayClass});
+    EXPECT_EQ(list("", std::nullopt).entries, std::vector<std::string>({"A.icc", "B.icc"}));
+
+    // Rewritten in place at the same size (alpha to omega, display to
+    // output), removed, added.
+    write({"A.icc", "mqt-test omega", "", 0});
+    write({"D.icc", "mqt-test delta", "", 0});
+    std::filesystem::remove(iccFolder_ / "B.icc");
+    write({"C.icc", "mqt-test charlie", "", 0});
+    EXPECT_EQ(list("", std::nullopt).entries,
+              std::vector<std::string>({"C.icc", "D.icc", "A.icc"}));
+
+    // And back to a display profile, which leaves the list again.
+    write({"D.icc", "mqt-test delta", "", 0, cmsSigDisplayClass});
+    EXPECT_EQ(list("", std::nullopt).entries, std::vector<std::string>({"C.icc", "A.icc"}));
+}
+
+TEST_F(PrinterProfiles, ABrokenOutputProfileIsLeftOutAndTakesNoDescriptionFromAnother) {
+    // Each broken file still starts with the header of an RGB output profile
+    // whose description is the good one's.
+    write({"B_Good.icc", "mqt-test same", "", 0});
+    const std::string whole = bytesOf("B_Good.icc");
+    ASSERT_GT(whole.size(), 200u);
+    std::string tagPastTheEnd = whole;
+    // The first tag's offset (tag table entry at 132: signature, offset, size).
+    tagPastTheEnd.replace(136, 4, std::string("\x7f\x00\x00\x00", 4));
+    const struct {
+        const char* fileName;
+        std::string bytes;
+    } broken[] = {
+        {"A_Cut.icc", whole.substr(0, whole.size() / 2)},
+        {"A_HeaderOnly.icc", whole.substr(0, 128)},
+        {"A_TagPastTheEnd.icc", tagPastTheEnd},
+    };
+    for (const auto& b : broken) {
+        putBytes(b.fileName, b.bytes);
+    }
+    const Listed listed = list("A_Cut.icc", std::string("LX-Q4 series"));
+    EXPECT_TRUE(listed.answer);
+    EXPECT_EQ(listed.selected, "");
+    EXPECT_EQ(listed.entries, std::vector<std::string>({"B_Good.icc"}));
+}
+
+TEST_F(PrinterProfiles, AProfileReachedTwiceIsListedOnceUnderTheNameListedFirst) {
+    write({"M_Matte.icc", "mqt-test matte", "", 0});
+    write({"S_Satin.icc", "mqt-test satin", "", 0});
+    std::filesystem::create_symlink("M_Matte.icc", iccFolder_ / "A_Matte.icc");
+    std::filesystem::create_hard_link(iccFolder_ / "S_Satin.icc", iccFolder_ / "Z_Satin.icc");
+    const Listed listed = list("Z_Satin.icc", std::nullopt);
+    // The media's file is the second name of its profile: no automatic entry.
+    EXPECT_EQ(listed.selected, "");
+    EXPECT_EQ(listed.entries, std::vector<std::string>({"A_Matte.icc", "S_Satin.icc"}));
 }
 
 TEST(PrinterProfileListWords, TakesTheFirstWordAndComparesDescriptionsInUpperCase) {
