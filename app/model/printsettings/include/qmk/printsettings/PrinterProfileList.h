@@ -4,7 +4,9 @@
 // maker's other profiles and every other RGB output profile, each group
 // sorted by description. Profiles are read through the image processor
 // (the system's profile folders and the user's, where the printer
-// registration installs the printers' profiles).
+// registration installs the printers' profiles); a file's header is read
+// first on its own (ProfileFileHeader), and only a file whose header names
+// an RGB output profile is opened whole.
 #pragma once
 
 #include "qmk/color/ProfileData.h"
