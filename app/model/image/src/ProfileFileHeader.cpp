@@ -44,8 +44,8 @@ std::optional<ProfileFileHeader> ProfileFileHeader::read(const std::string& path
     }
     struct stat st {};
     unsigned char header[kHeaderSize];
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                      readStart(fd, header, sizeof header);
+    const bool read =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readStart(fd, header, sizeof header);
     ::close(fd);
     if (!read) {
         return std::nullopt;
