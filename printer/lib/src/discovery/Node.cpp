@@ -1,6 +1,7 @@
 // Reading elements, texts and attributes through the XML component.
 #include "dp/discovery/Node.h"
 
+#include "dp/XmlpxdInterface.h"
 #include "dp/discovery/XmlpxdWrapper.h"
 #include "dp/utility/String.h"
 
@@ -21,15 +22,27 @@ void** allocateHandles(unsigned long count) {
     return static_cast<void**>(std::calloc(count, sizeof(void*)));
 }
 
-// Counts, then fetches the handles of a list call; hands each written
-// handle to take, in order. The result codes are not examined: a failing
-// call simply gives fewer handles.
+// The handles of a list call, handed to take in order. Most lists are
+// short: a first call into a buffer on the stack gives them all at once, and
+// only a longer one is counted and fetched again into a buffer of its size
+// (the first call's handles released). The result codes are not examined: a
+// failing call simply gives fewer handles.
 template <typename ListCall, typename Take> void fetchHandles(ListCall call, Take take) {
+    constexpr unsigned long kFirstCapacity = 32;
+    void* first[kFirstCapacity] = {};
     unsigned long written = 0;
     unsigned long total = 0;
-    call(nullptr, 0, &written, &total);
-    if (total == 0) {
+    call(first, kFirstCapacity, &written, &total);
+    if (total <= kFirstCapacity) {
+        // Never more than the buffer holds, whatever the component says.
+        const unsigned long count = written < total ? written : total;
+        for (unsigned long i = 0; i < count; ++i) {
+            take(first[i]);
+        }
         return;
+    }
+    for (unsigned long i = 0; i < written && i < kFirstCapacity; ++i) {
+        XmlpxdWrapper::instance().deleteNode(first[i]);
     }
     void** handles = allocateHandles(total);
     if (handles == nullptr) {
@@ -37,7 +50,6 @@ template <typename ListCall, typename Take> void fetchHandles(ListCall call, Tak
     }
     written = 0;
     call(handles, total, &written, &total);
-    // Never more than the buffer holds, whatever the component says.
     const unsigned long count = written < total ? written : total;
     for (unsigned long i = 0; i < count; ++i) {
         take(handles[i]);
@@ -45,11 +57,29 @@ template <typename ListCall, typename Take> void fetchHandles(ListCall call, Tak
     std::free(handles);
 }
 
-Node::TextFetch boundFetch(Result (XmlpxdWrapper::*call)(const void*, char*, unsigned long,
-                                                         unsigned long*)) {
+using TextCall = Result (XmlpxdWrapper::*)(const void*, char*, unsigned long, unsigned long*);
+
+Node::TextFetch boundFetch(TextCall call) {
     return [call](const void* handle, char* buffer, unsigned long size, unsigned long* length) {
         return (XmlpxdWrapper::instance().*call)(handle, buffer, size, length);
     };
+}
+
+// A text of the component: read into a buffer on the stack in one call
+// when it fits, else with getTextCommon's two calls. The same text either
+// way; empty on any failure.
+std::string readText(const Node& node, TextCall call, const void* handle) {
+    char buffer[256];
+    unsigned long length = 0;
+    const Result result = (XmlpxdWrapper::instance().*call)(handle, buffer, sizeof buffer, &length);
+    if (result == ResultSuccess) {
+        return std::string(buffer, ::strnlen(buffer, sizeof buffer));
+    }
+    if (result != ConvertXmlpxdErrorCodeToDplResult(xmlpxd::kSmallBuffer)) {
+        return {};
+    }
+    Result ignored = ResultSuccess;
+    return node.getTextCommon(boundFetch(call), handle, &ignored);
 }
 
 } // namespace
@@ -118,13 +148,11 @@ std::string Node::getTextCommon(const TextFetch& fetch, const void* textHandle,
 }
 
 std::string Node::getElementName() const {
-    Result result = ResultSuccess;
-    return getTextCommon(boundFetch(&XmlpxdWrapper::getElementName), handle, &result);
+    return readText(*this, &XmlpxdWrapper::getElementName, handle);
 }
 
 std::string Node::getElementValue() const {
-    Result result = ResultSuccess;
-    return getTextCommon(boundFetch(&XmlpxdWrapper::getElementValue), handle, &result);
+    return readText(*this, &XmlpxdWrapper::getElementValue, handle);
 }
 
 std::vector<std::string> Node::getElementValue(char separator) const {
@@ -132,13 +160,11 @@ std::vector<std::string> Node::getElementValue(char separator) const {
 }
 
 std::string Node::getAttributeName(const void* attribute) const {
-    Result result = ResultSuccess;
-    return getTextCommon(boundFetch(&XmlpxdWrapper::getAttributeName), attribute, &result);
+    return readText(*this, &XmlpxdWrapper::getAttributeName, attribute);
 }
 
 std::string Node::getAttributeValue(const void* attribute) const {
-    Result result = ResultSuccess;
-    return getTextCommon(boundFetch(&XmlpxdWrapper::getAttributeValue), attribute, &result);
+    return readText(*this, &XmlpxdWrapper::getAttributeValue, attribute);
 }
 
 std::vector<std::pair<std::string, std::string>> Node::getAttributes() const {
@@ -157,13 +183,22 @@ std::vector<std::pair<std::string, std::string>> Node::getAttributes() const {
 }
 
 bool Node::getAttributeValueByAttributeName(const std::string& name, std::string* value) const {
-    for (auto& [attributeName, attributeValue] : getAttributes()) {
-        if (attributeName == name) {
-            *value = std::move(attributeValue);
-            return true;
-        }
-    }
-    return false;
+    // The names only, and the value of the first that matches.
+    bool found = false;
+    fetchHandles(
+        [this](void** handles, unsigned long capacity, unsigned long* written,
+               unsigned long* total) {
+            return XmlpxdWrapper::instance().getAttributes(handle, handles, capacity, written,
+                                                           total);
+        },
+        [this, &name, value, &found](void* attribute) {
+            if (!found && getAttributeName(attribute) == name) {
+                *value = getAttributeValue(attribute);
+                found = true;
+            }
+            XmlpxdWrapper::instance().deleteNode(attribute);
+        });
+    return found;
 }
 
 bool Node::getAttributeValueByAttributeName(const std::string& name,

@@ -47,17 +47,29 @@ Result XmlpxdWrapper::loadLibrary() {
 
 void XmlpxdWrapper::freeLibrary() {
     if (bundle.isLoaded()) {
+        // The addresses found go with the module.
+        for (auto& address : addresses) {
+            address.store(nullptr, std::memory_order_relaxed);
+        }
         ComLibWrapperBase::freeLibrary(bundle);
     }
 }
 
-template <typename Function> Result XmlpxdWrapper::bind(const char* name, Function* function) {
+template <typename Function>
+Result XmlpxdWrapper::bind(FunctionSlot slot, const char* name, Function* function) {
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    void* address = lookUpFunction(bundle, name);
+    // A loaded module's functions stay where they are: each is looked up
+    // once, not on every call (a missing one again each time).
+    std::atomic<void*>& known = addresses[static_cast<std::size_t>(slot)];
+    void* address = known.load(std::memory_order_acquire);
     if (address == nullptr) {
-        return ResultPlugInNotFound;
+        address = lookUpFunction(bundle, name);
+        if (address == nullptr) {
+            return ResultPlugInNotFound;
+        }
+        known.store(address, std::memory_order_release);
     }
     *function = reinterpret_cast<Function>(address);
     return ResultSuccess;
@@ -65,7 +77,7 @@ template <typename Function> Result XmlpxdWrapper::bind(const char* name, Functi
 
 Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) {
     xmlpxd::CreateDocByFileFunction function = nullptr;
-    if (const Result bound = bind("CreateDocByFile", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::CreateDocByFile, "CreateDocByFile", &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -75,7 +87,7 @@ Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) 
 
 Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
     xmlpxd::GetDocumentElementFunction function = nullptr;
-    if (const Result bound = bind("GetDocumentElement", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetDocumentElement, "GetDocumentElement", &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -85,7 +97,7 @@ Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
 
 Result XmlpxdWrapper::deleteDoc(void* document) {
     xmlpxd::DeleteDocFunction function = nullptr;
-    if (const Result bound = bind("DeleteDoc", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteDoc, "DeleteDoc", &function); bound != ResultSuccess) {
         return bound;
     }
     function(document);
@@ -94,7 +106,7 @@ Result XmlpxdWrapper::deleteDoc(void* document) {
 
 Result XmlpxdWrapper::deleteNode(void* node) {
     xmlpxd::DeleteNodeFunction function = nullptr;
-    if (const Result bound = bind("DeleteNode", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteNode, "DeleteNode", &function); bound != ResultSuccess) {
         return bound;
     }
     function(node);
@@ -103,7 +115,7 @@ Result XmlpxdWrapper::deleteNode(void* node) {
 
 Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
     xmlpxd::GetFirstChildFunction function = nullptr;
-    if (const Result bound = bind("GetFirstChild", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetFirstChild, "GetFirstChild", &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -114,10 +126,10 @@ Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
 namespace {
 
 template <typename Bind>
-Result callText(Bind bind, const char* name, const void* handle, char* buffer, unsigned long size,
+Result callText(Bind bind, const void* handle, char* buffer, unsigned long size,
                 unsigned long* length) {
     TextFunction function = nullptr;
-    if (const Result bound = bind(name, &function); bound != ResultSuccess) {
+    if (const Result bound = bind(&function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -129,33 +141,37 @@ Result callText(Bind bind, const char* name, const void* handle, char* buffer, u
 
 Result XmlpxdWrapper::getElementName(const void* node, char* buffer, unsigned long size,
                                      unsigned long* length) {
-    return callText([this](const char* name, TextFunction* f) { return bind(name, f); },
-                    "GetElementName", node, buffer, size, length);
+    return callText(
+        [this](TextFunction* f) { return bind(FunctionSlot::GetElementName, "GetElementName", f); }, node, buffer, size,
+        length);
 }
 
 Result XmlpxdWrapper::getElementValue(const void* node, char* buffer, unsigned long size,
                                       unsigned long* length) {
-    return callText([this](const char* name, TextFunction* f) { return bind(name, f); },
-                    "GetElementValue", node, buffer, size, length);
+    return callText(
+        [this](TextFunction* f) { return bind(FunctionSlot::GetElementValue, "GetElementValue", f); }, node, buffer, size,
+        length);
 }
 
 Result XmlpxdWrapper::getAttributeName(const void* attribute, char* buffer, unsigned long size,
                                        unsigned long* length) {
-    return callText([this](const char* name, TextFunction* f) { return bind(name, f); },
-                    "GetAttributeName", attribute, buffer, size, length);
+    return callText(
+        [this](TextFunction* f) { return bind(FunctionSlot::GetAttributeName, "GetAttributeName", f); }, attribute, buffer, size,
+        length);
 }
 
 Result XmlpxdWrapper::getAttributeValue(const void* attribute, char* buffer, unsigned long size,
                                         unsigned long* length) {
-    return callText([this](const char* name, TextFunction* f) { return bind(name, f); },
-                    "GetAttributeValue", attribute, buffer, size, length);
+    return callText(
+        [this](TextFunction* f) { return bind(FunctionSlot::GetAttributeValue, "GetAttributeValue", f); }, attribute, buffer, size,
+        length);
 }
 
 Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name, void** handles,
                                                unsigned long capacity, unsigned long* written,
                                                unsigned long* total) {
     xmlpxd::GetElementsByElementNameFunction function = nullptr;
-    if (const Result bound = bind("GetElementsByElementName", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetElementsByElementName, "GetElementsByElementName", &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -166,7 +182,7 @@ Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* nam
 Result XmlpxdWrapper::getAttributes(const void* node, void** handles, unsigned long capacity,
                                     unsigned long* written, unsigned long* total) {
     xmlpxd::GetAttributesFunction function = nullptr;
-    if (const Result bound = bind("GetAttributes", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetAttributes, "GetAttributes", &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;

@@ -1,6 +1,7 @@
 // XPath selections and value reads and writes of the media file parsers.
 #include "MediaFileParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,21 +29,46 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
     count = 0;
     if (m_wrapper == nullptr || node == nullptr || xpath == nullptr)
         return kMediaFileParserNullArgument;
+    const auto call = [&](void** array, unsigned long capacity, unsigned long* filled) {
+        return inElement ? m_wrapper->SelectNodesInElement(node, xpath, array, capacity, filled)
+                         : m_wrapper->XdSelectNodes(node, xpath, array, capacity, filled);
+    };
+    // Most selections match a few nodes: one call into a buffer on the
+    // stack finds them all. Only a buffer it fills up is given back for the
+    // count and a second call into an array of that size.
+    constexpr unsigned long kFirstCapacity = 32;
+    void* first[kFirstCapacity] = {};
+    unsigned long found = 0;
+    if (const unsigned int status = call(first, kFirstCapacity, &found); status != 0)
+        return status;
+    if (found == 0)
+        return kMediaFileParserNotFound;
+    if (found < kFirstCapacity) {
+        void** array = new (std::nothrow) void*[found];
+        if (array == nullptr) {
+            for (unsigned long i = 0; i < found; ++i)
+                m_wrapper->XdDeleteNode(first[i]);
+            return kMediaFileParserMemory;
+        }
+        std::copy(first, first + found, array);
+        nodes = array;
+        count = found;
+        return 0;
+    }
+    for (void* handle : first)
+        if (handle != nullptr)
+            m_wrapper->XdDeleteNode(handle);
     unsigned long total = 0;
-    const unsigned int first =
-        inElement ? m_wrapper->SelectNodesInElement(node, xpath, nullptr, 0, &total)
-                  : m_wrapper->XdSelectNodes(node, xpath, nullptr, 0, &total);
-    if (first != 0)
-        return first;
+    const unsigned int counted = call(nullptr, 0, &total);
+    if (counted != 0)
+        return counted;
     if (total == 0)
         return kMediaFileParserNotFound;
     void** array = new (std::nothrow) void*[total]();
     if (array == nullptr)
         return kMediaFileParserMemory;
     unsigned long filled = 0;
-    const unsigned int second =
-        inElement ? m_wrapper->SelectNodesInElement(node, xpath, array, total, &filled)
-                  : m_wrapper->XdSelectNodes(node, xpath, array, total, &filled);
+    const unsigned int second = call(array, total, &filled);
     if (filled > total)
         filled = total;
     if (second != 0 || filled == 0) {

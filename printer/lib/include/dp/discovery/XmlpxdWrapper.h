@@ -1,6 +1,6 @@
 // The binding of the XML component "qzwbclxmlpxd.plugin": one wrapper per
 // process that loads the component on first need and looks each of its
-// functions up by name on every call.
+// functions up by name at its first call (again after freeLibrary).
 //
 // Every call returns a dp::Result: the load's result when the component
 // cannot be loaded, 100001 when the function is missing (out-parameters
@@ -14,6 +14,9 @@
 #include "dp/Result.h"
 #include "dp/discovery/ComLibWrapperBase.h"
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace dp::discovery {
@@ -58,11 +61,30 @@ public:
 private:
     XmlpxdWrapper() = default;
 
-    // Loads the component when needed and looks the function up; 0 with
-    // the function, or the failure.
-    template <typename Function> Result bind(const char* name, Function* function);
+    // The functions called, each with its slot of the addresses found.
+    enum class FunctionSlot {
+        CreateDocByFile,
+        GetDocumentElement,
+        DeleteDoc,
+        DeleteNode,
+        GetFirstChild,
+        GetElementsByElementName,
+        GetAttributes,
+        GetElementName,
+        GetElementValue,
+        GetAttributeName,
+        GetAttributeValue,
+        Count
+    };
+
+    // Loads the component when needed and finds the function (looked up by
+    // name the first time); 0 with the function, or the failure.
+    template <typename Function>
+    Result bind(FunctionSlot slot, const char* name, Function* function);
 
     PlugInBundle bundle;
+    // Emptied when the component is unloaded.
+    std::array<std::atomic<void*>, static_cast<std::size_t>(FunctionSlot::Count)> addresses{};
 };
 
 } // namespace dp::discovery
