@@ -1,6 +1,8 @@
 // The component's functions, looked up by name: the DOM set and the xp* set
 // of RAVO files. Statuses are those of dp/XmlpxdInterface.h.
+#include "CompiledXPaths.h"
 #include "Document.h"
+#include "SimplePath.h"
 #include "qmk/platform/AtomicFile.h"
 
 #include <libxml/xpath.h>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -103,11 +106,25 @@ unsigned long putHandles(Document* document, const Found& found, void** nodes,
     return found.size();
 }
 
-void collectByName(xmlNode* node, const std::string& name, Found* found, int depth) {
+// Whether an element's qualified name is the one asked for, compared in
+// place: the walks below ask it of every element of a document.
+bool isNamed(const xmlNode* element, const char* name) {
+    const char* rest = name;
+    if (element->ns != nullptr && element->ns->prefix != nullptr) {
+        for (const xmlChar* prefix = element->ns->prefix; *prefix != '\0'; ++prefix, ++rest)
+            if (static_cast<unsigned char>(*rest) != *prefix)
+                return false;
+        if (*rest++ != ':')
+            return false;
+    }
+    return std::strcmp(rest, reinterpret_cast<const char*>(element->name)) == 0;
+}
+
+void collectByName(xmlNode* node, const char* name, Found* found, int depth) {
     for (xmlNode* child = node->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        if (hasQualifiedName(child, name))
+        if (child->name != nullptr ? isNamed(child, name) : *name == '\0')
             found->emplace_back(child, nullptr);
         if (depth < 512)
             collectByName(child, name, found, depth + 1);
@@ -180,6 +197,11 @@ xmlNode* newElement(xmlDoc* doc, xmlNode* parent, const char* name, const char* 
 unsigned select(Document* document, xmlNode* context, const char* xpath, Found* found,
                 const xpnamespace_t* extra = nullptr, uint32_t extraCount = 0) {
     std::lock_guard guard(document->xpathLock);
+    // A simple path is walked at once; it needs no context, no prefixes
+    // and no compiled expression.
+    if (const std::optional<SimplePath> path = parseSimplePath(xpath);
+        path && selectSimplePath(*path, document->doc, context, found))
+        return status::kOk;
     if (document->xpath == nullptr)
         document->xpath = xmlXPathNewContext(document->doc);
     xmlXPathContext* ctx = document->xpath;
@@ -206,7 +228,11 @@ unsigned select(Document* document, xmlNode* context, const char* xpath, Found* 
         if (extra[i].prefix != nullptr && extra[i].uri != nullptr)
             xmlXPathRegisterNs(ctx, reinterpret_cast<const xmlChar*>(extra[i].prefix),
                                reinterpret_cast<const xmlChar*>(extra[i].uri));
-    xmlXPathObject* result = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), ctx);
+    // Evaluated as xmlXPathEvalExpression does, from a compiled copy kept
+    // for the next selection of the same expression.
+    xmlXPathCompExpr* compiled = CompiledXPaths::instance().take(xpath, ctx);
+    xmlXPathObject* result = compiled != nullptr ? xmlXPathCompiledEval(compiled, ctx) : nullptr;
+    CompiledXPaths::instance().giveBack(xpath, compiled);
     unsigned code = status::kOk;
     if (result == nullptr) {
         code = status::kFailed;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -401,6 +402,189 @@ TEST(XmlComponent, EachSelectionSeesOnlyItsOwnPrefixes) {
     EXPECT_EQ(selectXp(root, "//q:y", nullptr, 0, &found), xp::kXpFailed)
         << "the namespace given with the selection before";
     closeXp(xpDoc);
+}
+
+// An expression asked again, of another document or of the same one
+// changed, selects what it selected the first time it was asked there: its
+// prefixes are those of the document it is asked of, its nodes those of the
+// tree as it is now.
+TEST(XmlComponent, AnExpressionAskedAgainSelectsAsWhenFirstAsked) {
+    auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");
+    auto select = fn<xp::SelectNodesFunction>("SelectNodes");
+    auto selectIn = fn<xp::SelectNodesFunction>("SelectNodesInElement");
+    auto value = fn<xp::GetTextFunction>("GetElementValue");
+    auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
+    auto createWithValue = fn<xp::CreateElementWithValueFunction>("CreateElementWithValue");
+    auto setValue = fn<xp::SetElementValueFunction>("SetElementValue");
+    auto removeElement = fn<xp::RemoveElementFunction>("RemoveElement");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    const auto parse = [&](const std::string& bytes) {
+        unsigned status = 9;
+        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                              0, &status);
+        EXPECT_NE(doc, nullptr) << bytes;
+        return doc;
+    };
+    // The status, the count and the first node's value of a selection.
+    const auto ask = [&](const void* node, const char* xpath, bool inElement) {
+        const auto call = inElement ? selectIn : select;
+        unsigned long count = 9;
+        const unsigned status = call(node, xpath, nullptr, 0, &count);
+        std::vector<void*> handles(count);
+        unsigned long written = 0;
+        if (count > 0) {
+            EXPECT_EQ(call(node, xpath, handles.data(), count, &written), status);
+        }
+        handles.resize(written);
+        const std::string first = handles.empty() ? std::string("-") : text(value, handles[0]);
+        for (void* handle : handles)
+            deleteNode(handle);
+        return std::tuple(status, count, first);
+    };
+    // The same prefix bound to other namespaces, or to none.
+    void* one = parse("<r xmlns:p=\"urn:one\" xmlns:q=\"urn:two\">"
+                      "<p:item>1</p:item><q:item>2</q:item><p:item>3</p:item></r>");
+    void* two = parse("<r xmlns:p=\"urn:two\" xmlns:q=\"urn:one\">"
+                      "<q:item>4</q:item><p:item>5</p:item></r>");
+    void* none = parse("<r><item>6</item><item>7</item></r>");
+    void* inner = nullptr;
+    unsigned long innerCount = 0;
+    ASSERT_EQ(select(two, "/r/*[2]", &inner, 1, &innerCount), 0u);
+    struct Case {
+        void* node;
+        bool inElement;
+        const char* xpath;
+        unsigned status;
+        unsigned long count;
+        const char* first;
+    };
+    const Case cases[] = {
+        {one, false, "//p:item", xp::kOk, 2, "1"},
+        {two, false, "//p:item", xp::kOk, 1, "5"},
+        {none, false, "//p:item", xp::kFailed, 0, "-"},
+        {one, false, "//p:item", xp::kOk, 2, "1"},
+        {one, false, "/r/p:item[last()]", xp::kOk, 1, "3"},
+        {two, false, "/r/p:item[last()]", xp::kOk, 1, "5"},
+        {inner, true, "self::p:item", xp::kOk, 1, "5"},
+        {inner, true, "../q:item", xp::kOk, 1, "4"},
+        {none, false, "//item[position() = last()]", xp::kOk, 1, "7"},
+        {one, false, "//item[position() = last()]", xp::kNotFound, 0, "-"},
+        {none, false, "count(//item)", xp::kBadArgument, 0, "-"},
+        {one, false, "count(//item)", xp::kBadArgument, 0, "-"},
+        {none, false, "//item[", xp::kFailed, 0, "-"},
+        {none, false, "//item[", xp::kFailed, 0, "-"},
+        {none, false, "/r/item", xp::kOk, 2, "6"},
+        {one, false, "/r/item", xp::kNotFound, 0, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xpath);
+        EXPECT_EQ(ask(c.node, c.xpath, c.inElement),
+                  std::tuple(c.status, c.count, std::string(c.first)));
+    }
+    // The same document changed between two askings.
+    unsigned status = 9;
+    void* rootNode = root(none, &status);
+    void* added = createWithValue(rootNode, "item", "8", nullptr, 0, &status);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(ask(none, "/r/item", false), std::tuple(xp::kOk, 3ul, std::string("6")));
+    EXPECT_EQ(ask(none, "//item[position() = last()]", false),
+              std::tuple(xp::kOk, 1ul, std::string("8")));
+    ASSERT_EQ(setValue(added, "9", 0), 0u);
+    EXPECT_EQ(ask(none, "//item[position() = last()]", false),
+              std::tuple(xp::kOk, 1ul, std::string("9")));
+    ASSERT_EQ(removeElement(added), 0u);
+    EXPECT_EQ(ask(none, "/r/item", false), std::tuple(xp::kOk, 2ul, std::string("6")));
+    deleteNode(added);
+    deleteNode(rootNode);
+    deleteNode(inner);
+    for (void* doc : {one, two, none})
+        deleteDoc(doc);
+    // A document parsed where one was freed.
+    void* again = parse("<r xmlns:p=\"urn:three\"><p:item>10</p:item></r>");
+    EXPECT_EQ(ask(again, "//p:item", false), std::tuple(xp::kOk, 1ul, std::string("10")));
+    deleteDoc(again);
+}
+
+// The paths of plain names and written names select what the same
+// expression in parentheses selects, which libxml2 evaluates whatever the
+// form: the same nodes in the same order, with namespaces, nesting, names
+// that look like operators and a detached clone.
+TEST(XmlComponent, PlainPathsSelectAsTheSameExpressionInParentheses) {
+    auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");
+    auto select = fn<xp::SelectNodesFunction>("SelectNodes");
+    auto selectIn = fn<xp::SelectNodesFunction>("SelectNodesInElement");
+    auto name = fn<xp::GetTextFunction>("GetElementName");
+    auto value = fn<xp::GetTextFunction>("GetElementValue");
+    auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
+    auto clone = fn<xp::CloneElementFunction>("CloneElement");
+    auto createWithValue = fn<xp::CreateElementWithValueFunction>("CreateElementWithValue");
+    auto setAttribute = fn<xp::SetAttributeFunction>("SetAttribute");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    // The status and every node's name and value.
+    const auto ask = [&](const void* node, const std::string& xpath, bool inElement) {
+        const auto call = inElement ? selectIn : select;
+        unsigned long count = 0;
+        const unsigned status = call(node, xpath.c_str(), nullptr, 0, &count);
+        std::vector<void*> handles(count);
+        unsigned long written = 0;
+        if (count > 0) {
+            EXPECT_EQ(call(node, xpath.c_str(), handles.data(), count, &written), status);
+        }
+        std::vector<std::string> nodes;
+        for (unsigned long i = 0; i < written; ++i) {
+            nodes.push_back(text(name, handles[i]) + "=" + text(value, handles[i]));
+            deleteNode(handles[i]);
+        }
+        return std::pair(status, nodes);
+    };
+    const std::string bytes = "<r xmlns:p=\"urn:p\" xmlns:q=\"urn:p\">"
+                              "<a id=\"1\" p:id=\"x\"><b>1</b><b>2</b><c/></a><!-- a -->"
+                              "<a id=\"2\"><b>3</b><a id=\"3\" q:id=\"y\"><b>4</b></a></a>"
+                              "<p:a id=\"4\"><b>5</b></p:a><d xmlns=\"urn:d\"><b>6</b></d>"
+                              "<e-f.g>7</e-f.g><text>8</text><div>9</div><![CDATA[t]]></r>";
+    unsigned status = 9;
+    void* doc = fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0,
+                          &status);
+    ASSERT_NE(doc, nullptr);
+    void* rootNode = root(doc, &status);
+    void* firstA = nullptr;
+    unsigned long count = 0;
+    ASSERT_EQ(select(doc, "/r/*[1]", &firstA, 1, &count), 0u);
+    void* copy = clone(firstA, 0, &status);
+    ASSERT_NE(copy, nullptr);
+    const char* const fromDocument[] = {
+        "/r/a",  "/r/a/b",  "r/a/@id", "/r/a/@id",  "//a",          "//b",
+        "//a/b", "/r/text", "//e-f.g", "/r/div",    "//*[name()='p:a']",
+        "//*[name()=\"a\"]",         "//*[name()='q:a']", "/nothing/a", "//nothing",
+        "/r/d/b", "/r/a/@p:id", "/r/*[name()='d']/*[name()='b']", "/r//b", "/r/a/",
+        "/r/@id", "//@id"};
+    const char* const fromRoot[] = {"a",       "a/b",      "a/@id",     "a/b/@id", "a/c",
+                                    "a/a/b",   "e-f.g",    "text",      "div",     "nothing",
+                                    "*[name()='p:a']/b",   "/r/a",      "a/@q:id", "b",
+                                    "*[name()='a']/@id"};
+    for (const char* xpath : fromDocument) {
+        SCOPED_TRACE(xpath);
+        EXPECT_EQ(ask(doc, xpath, false), ask(doc, "(" + std::string(xpath) + ")", false));
+    }
+    for (const char* xpath : fromRoot) {
+        SCOPED_TRACE(xpath);
+        EXPECT_EQ(ask(rootNode, xpath, true), ask(rootNode, "(" + std::string(xpath) + ")", true));
+        EXPECT_EQ(ask(copy, xpath, true), ask(copy, "(" + std::string(xpath) + ")", true));
+    }
+    // Nodes added and an attribute set since are selected.
+    void* added = createWithValue(rootNode, "a", "", nullptr, 0, &status);
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(setAttribute(added, "id", "5"), 0u);
+    for (const char* xpath : {"/r/a/@id", "//a", "a"}) {
+        SCOPED_TRACE(xpath);
+        EXPECT_EQ(ask(rootNode, xpath, true), ask(rootNode, "(" + std::string(xpath) + ")", true));
+    }
+    EXPECT_EQ(ask(rootNode, "a/@id", true).second.size(), 3u);
+    for (void* handle : {added, copy, firstA, rootNode})
+        deleteNode(handle);
+    deleteDoc(doc);
 }
 
 // Clones put into clones that never go back into the tree, and elements
