@@ -8,11 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace dp {
 
-std::string dplBundle() {
+namespace {
+
+std::string findBundle() {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<const void*>(&dplBundle), &info) == 0 ||
         info.dli_fname == nullptr) {
@@ -24,6 +27,20 @@ std::string dplBundle() {
         return {};
     }
     return library.parent_path().string();
+}
+
+} // namespace
+
+std::string dplBundle() {
+    // The library does not move while it is loaded: its folder, once found,
+    // is kept (every plug-in load asks for it). A failure is tried again.
+    static std::mutex mutex;
+    static std::string found;
+    std::lock_guard<std::mutex> guard(mutex);
+    if (found.empty()) {
+        found = findBundle();
+    }
+    return found;
 }
 
 std::string dplBuiltInPlugInsPath() {

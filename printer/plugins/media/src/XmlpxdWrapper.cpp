@@ -6,7 +6,12 @@
 #include "dp/plugin/shared/NamedLock.h"
 
 #include <dlfcn.h>
+
+#include <array>
+#include <map>
+#include <mutex>
 #include <new>
+#include <string>
 
 namespace media {
 
@@ -32,6 +37,48 @@ auto callBound(Function* function, unsigned int* status, Args... args) {
     }
     return function(args..., status);
 }
+
+// The components bound whole, by path: the module stays open for the
+// plug-in's life, and a wrapper of that path takes its functions from here
+// instead of opening it and looking all of them up again. A component that
+// did not bind whole is not kept, so the next wrapper tries it anew.
+class BoundComponents {
+public:
+    static constexpr size_t kFunctions = 34;
+    using Functions = std::array<void*, kFunctions>;
+
+    static BoundComponents& instance() {
+        static BoundComponents components;
+        return components;
+    }
+    ~BoundComponents() {
+        for (auto& [path, component] : components_)
+            ::dlclose(component.module);
+    }
+
+    bool find(const std::string& path, Functions* functions) {
+        std::lock_guard guard(mutex_);
+        const auto found = components_.find(path);
+        if (found == components_.end())
+            return false;
+        *functions = found->second.functions;
+        return true;
+    }
+    // Takes the module over; a path kept already keeps its first module.
+    void keep(const std::string& path, void* module, const Functions& functions) {
+        std::lock_guard guard(mutex_);
+        if (!components_.try_emplace(path, Component{module, functions}).second)
+            ::dlclose(module);
+    }
+
+private:
+    struct Component {
+        void* module;
+        Functions functions;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Component> components_;
+};
 
 } // namespace
 
@@ -59,10 +106,6 @@ bool CXmlpxdWrapper::Initialize() {
         logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "multi_thread_lock() failed.");
         return false;
     }
-
-    bundle_ = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (bundle_ == nullptr)
-        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "LoadLibraryW() failed.");
 
     // Every function in table order: its name and where its pointer goes.
     struct Binding {
@@ -105,7 +148,19 @@ bool CXmlpxdWrapper::Initialize() {
         {"SelectNodes", &selectNodes_},
         {"SelectNodesInElement", &selectNodesInElement_},
     };
-    static_assert(sizeof table / sizeof table[0] == 34);
+    static_assert(sizeof table / sizeof table[0] == BoundComponents::kFunctions);
+    BoundComponents::Functions bound{};
+    if (BoundComponents::instance().find(path, &bound)) {
+        for (size_t i = 0; i < bound.size(); ++i)
+            *static_cast<void**>(table[i].slot) = bound[i];
+        if (!admbase::multi_thread_unlock(lock))
+            logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "multi_thread_unlock() failed.");
+        return true;
+    }
+
+    bundle_ = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (bundle_ == nullptr)
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "LoadLibraryW() failed.");
     for (const Binding& binding : table)
         *static_cast<void**>(binding.slot) =
             bundle_ != nullptr ? ::dlsym(bundle_, binding.name) : nullptr;
@@ -126,6 +181,10 @@ bool CXmlpxdWrapper::Initialize() {
             return false;
         }
     }
+    for (size_t i = 0; i < bound.size(); ++i)
+        bound[i] = *static_cast<void**>(table[i].slot);
+    BoundComponents::instance().keep(path, bundle_, bound);
+    bundle_ = nullptr;
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The binding to the XML DOM component "qzwbclxmlpxd.plugin": loaded beside
 // the plug-in under the "xmlpxd" named lock, all 34 functions bound by name
 // or none, one forwarding method per function. One wrapper per export call;
-// nothing is cached between calls.
+// a component bound whole stays open for the plug-in's life and later
+// wrappers of its path take its functions without looking them up again.
 #pragma once
 
 #include "dp/XmlpxdInterface.h"
