@@ -28,6 +28,11 @@ TEST(StringUtility, SplitsAsLineReadsDo) {
     EXPECT_EQ(String::getComponentsSeparatedByString(",a", ','), (V{"", "a"}));
     EXPECT_EQ(String::getComponentsSeparatedByString(" a ", ','), (V{" a "}));
     EXPECT_TRUE(String::getComponentsSeparatedByString("", ',').empty());
+    EXPECT_EQ(String::getComponentsSeparatedByString(",", ','), (V{""}));
+    EXPECT_EQ(String::getComponentsSeparatedByString(",,", ','), (V{"", ""}));
+    EXPECT_EQ(String::getComponentsSeparatedByString("a", ','), (V{"a"}));
+    EXPECT_EQ(String::getComponentsSeparatedByString(std::string("a\0b,c", 5), ','),
+              (V{std::string("a\0b", 3), "c"}));
 }
 
 TEST(StringUtility, CopyStringTruncatesAndSaysSo) {

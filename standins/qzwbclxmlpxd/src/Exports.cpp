@@ -117,7 +117,8 @@ bool isNamed(const xmlNode* element, const char* name) {
         if (*rest++ != ':')
             return false;
     }
-    return std::strcmp(rest, reinterpret_cast<const char*>(element->name)) == 0;
+    const char* local = reinterpret_cast<const char*>(element->name);
+    return *rest == *local && std::strcmp(rest, local) == 0;
 }
 
 void collectByName(xmlNode* node, const char* name, Found* found, int depth) {

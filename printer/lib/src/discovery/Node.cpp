@@ -110,12 +110,16 @@ std::vector<std::unique_ptr<Node>> Node::getElementsByElementName(const std::str
 }
 
 std::unique_ptr<Node> Node::getFirstElementByElementName(const std::string& name) const {
-    std::vector<std::unique_ptr<Node>> nodes = getElementsByElementName(name);
-    if (nodes.empty()) {
+    // A handle for the first only: the others are never handed out.
+    void* first = nullptr;
+    unsigned long written = 0;
+    unsigned long total = 0;
+    XmlpxdWrapper::instance().getElementsByElementName(handle, name.c_str(), &first, 1, &written,
+                                                       &total);
+    if (written == 0 || total == 0) {
         return nullptr;
     }
-    // The rest are released when the list goes.
-    return std::move(nodes.front());
+    return std::make_unique<Node>(first);
 }
 
 std::string Node::getTextCommon(const TextFetch& fetch, const void* textHandle,

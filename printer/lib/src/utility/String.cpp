@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 namespace dp::utility {
@@ -70,11 +69,17 @@ std::string String::trimLeft(const std::string& text, const std::string& prefix)
 
 std::vector<std::string> String::getComponentsSeparatedByString(const std::string& text,
                                                                 char separator) {
+    // Cut in place: a stream per text cost more than the cutting.
     std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, separator)) {
-        pieces.push_back(piece);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            pieces.emplace_back(text, start);
+            break;
+        }
+        pieces.emplace_back(text, start, end - start);
+        start = end + 1;
     }
     return pieces;
 }

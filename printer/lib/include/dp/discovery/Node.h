@@ -29,7 +29,7 @@ public:
     // Every element of that qualified name the component finds below this
     // node, in its order.
     std::vector<std::unique_ptr<Node>> getElementsByElementName(const std::string& name) const;
-    // The first of them, or null; the others are released at once.
+    // The first of them, or null; no handle is taken for the others.
     std::unique_ptr<Node> getFirstElementByElementName(const std::string& name) const;
 
     std::string getElementName() const;
