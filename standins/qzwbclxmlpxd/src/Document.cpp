@@ -37,8 +37,11 @@ void initLibrary() {
 }
 
 // No network, no DTD loading, no entity substitution; libxml2's own limits
-// on depth and sizes stay on.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// on depth and sizes stay on. Short texts are kept inside their nodes
+// (compact): the same tree to every reader and writer, with fewer blocks
+// to allocate and free.
+constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
 
 } // namespace
 
