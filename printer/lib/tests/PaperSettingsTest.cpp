@@ -237,6 +237,25 @@ TEST_F(PaperSettingsTest, PaperSizesWithoutARollBinHaveNoTurnedSizes) {
     EXPECT_EQ(paperSize.defaultValue(), paperSize.values().front());
 }
 
+// The names' keys are chosen by the printer's bins each time, not by the
+// printer asked first: letter is "Letter" with a roll bin, "US Letter"
+// without, and 17 x 25 in has a name only without.
+TEST_F(PaperSettingsTest, PaperNamesFollowTheBinsOfEachPrinterInTurn) {
+    addMedia("A", mediaTable({"CUT_SHEET"}));
+    const std::string letter = "na_letter_8.5x11in";
+    for (const bool roll : {true, false, true, false}) {
+        SCOPED_TRACE(roll ? "roll" : "sheet");
+        useCapability(roll ? ROLL_PRINTER : SHEET_PRINTER);
+        PaperSizeSettingData paperSize(makeSpec());
+        paperSize.initialize("A", nullptr);
+        ASSERT_EQ(paperSize.status(), PrintSettingStatus::Available);
+        EXPECT_EQ(paperSize.names().at(letter),
+                  ResourceManager::getString(roll ? "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_LETTER"
+                                                  : "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_PRO_LETTER"));
+        EXPECT_EQ(paperSize.getLocalizePaperSizeMap().count("custom_tenzo_17x25in"), roll ? 0u : 1u);
+    }
+}
+
 TEST_F(PaperSettingsTest, InputBinsAreTheOfferedOnesOrElseAllTheMediaLists) {
     const std::string trayId =
         "<ravo:inputbinid inputbin=\"roll_auto\">ROLL_AUTO</ravo:inputbinid>";

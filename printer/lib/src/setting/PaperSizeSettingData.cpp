@@ -59,7 +59,11 @@ void PaperSizeSettingData::clear(PrintSettingStatus status) {
     updateValues(status, std::string(), {}, std::string(), {});
 }
 
-std::unordered_map<std::string, std::string> PaperSizeSettingData::getLocalizePaperSizeMap() const {
+namespace {
+
+// The localised names' keys of the paper sizes, for a printer with a roll
+// bin or without one; made once each.
+std::unordered_map<std::string, std::string> makeLocalizePaperSizeMap(bool roll) {
     std::unordered_map<std::string, std::string> table{
         {"asme_f_28x40in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_ANCI_F"},
         {"custom_tenzo_12x16in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_12X16"},
@@ -136,7 +140,7 @@ std::unordered_map<std::string, std::string> PaperSizeSettingData::getLocalizePa
         {"custom_tenzo_210x594mm_blank25mm", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_210X594_MARGIN_25"},
     };
     table.max_load_factor(1.0F);
-    if (printerSpec_->hasRollInputBinType()) {
+    if (roll) {
         table.emplace("na_ledger_11x17in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_LEDGER");
         table.emplace("na_legal_8.5x14in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_LEGAL");
         table.emplace("na_letter_8.5x11in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_LETTER");
@@ -149,6 +153,21 @@ std::unordered_map<std::string, std::string> PaperSizeSettingData::getLocalizePa
         table.emplace("custom_tenzo_17x25in", "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_17X25");
     }
     return table;
+}
+
+const std::unordered_map<std::string, std::string>& localizePaperSizeMap(bool roll) {
+    if (roll) {
+        static const auto withRoll = makeLocalizePaperSizeMap(true);
+        return withRoll;
+    }
+    static const auto withoutRoll = makeLocalizePaperSizeMap(false);
+    return withoutRoll;
+}
+
+} // namespace
+
+std::unordered_map<std::string, std::string> PaperSizeSettingData::getLocalizePaperSizeMap() const {
+    return localizePaperSizeMap(printerSpec_->hasRollInputBinType());
 }
 
 bool PaperSizeSettingData::excludeUnsupportedPaperSizes(const std::string& mediaId,
@@ -206,7 +225,7 @@ void PaperSizeSettingData::initialize(const std::string& mediaId,
         clear(PrintSettingStatus::Unavailable);
         return;
     }
-    const auto table = getLocalizePaperSizeMap();
+    const auto& table = localizePaperSizeMap(printerSpec_->hasRollInputBinType());
     std::vector<std::string> values;
     Names names;
     for (const std::string& candidate : candidates) {
