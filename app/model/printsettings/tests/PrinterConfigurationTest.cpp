@@ -175,6 +175,8 @@ TEST_F(EmulatorAdapters, TheFirstConfigurationOfTheRollPrinterReadsAsRecorded) {
     const std::filesystem::path recorded =
         std::filesystem::path(std::getenv("MQT_SOURCE_DIR")) /
         "app/model/printsettings/tests/fixtures/lx_q4_first_configuration.txt";
+    // MQT_RECORD_CONFIGURATION names a file to write the configuration to,
+    // to record it anew after a change meant to change it.
     if (const char* record = std::getenv("MQT_RECORD_CONFIGURATION"); record != nullptr) {
         std::ofstream(record) << made;
     }
