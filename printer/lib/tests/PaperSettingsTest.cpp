@@ -252,7 +252,8 @@ TEST_F(PaperSettingsTest, PaperNamesFollowTheBinsOfEachPrinterInTurn) {
         EXPECT_EQ(paperSize.names().at(letter),
                   ResourceManager::getString(roll ? "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_LETTER"
                                                   : "IDS_VURIRAZOVOVLIBRARY_PAPERSIZE_PRO_LETTER"));
-        EXPECT_EQ(paperSize.getLocalizePaperSizeMap().count("custom_tenzo_17x25in"), roll ? 0u : 1u);
+        EXPECT_EQ(paperSize.getLocalizePaperSizeMap().count("custom_tenzo_17x25in"),
+                  roll ? 0u : 1u);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <libxml/xpath.h>
 
 #include <cstddef>
-#include <mutex>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -55,7 +55,8 @@ bool hasWrittenName(const xmlNode* element, const std::string& name) {
     const std::string_view prefix = reinterpret_cast<const char*>(element->ns->prefix);
     return name.size() == prefix.size() + 1 + std::strlen(local) &&
            std::string_view(name).substr(0, prefix.size()) == prefix &&
-           name[prefix.size()] == ':' && name.compare(prefix.size() + 1, std::string::npos, local) == 0;
+           name[prefix.size()] == ':' &&
+           name.compare(prefix.size() + 1, std::string::npos, local) == 0;
 }
 
 enum class Match { No, Yes, Undecided };

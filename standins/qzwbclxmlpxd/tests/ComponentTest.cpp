@@ -421,8 +421,8 @@ TEST(XmlComponent, AnExpressionAskedAgainSelectsAsWhenFirstAsked) {
     auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
     const auto parse = [&](const std::string& bytes) {
         unsigned status = 9;
-        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                              0, &status);
+        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0,
+                              &status);
         EXPECT_NE(doc, nullptr) << bytes;
         return doc;
     };
@@ -545,8 +545,8 @@ TEST(XmlComponent, PlainPathsSelectAsTheSameExpressionInParentheses) {
                               "<p:a id=\"4\"><b>5</b></p:a><d xmlns=\"urn:d\"><b>6</b></d>"
                               "<e-f.g>7</e-f.g><text>8</text><div>9</div><![CDATA[t]]></r>";
     unsigned status = 9;
-    void* doc = fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0,
-                          &status);
+    void* doc =
+        fromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0, &status);
     ASSERT_NE(doc, nullptr);
     void* rootNode = root(doc, &status);
     void* firstA = nullptr;
@@ -554,15 +554,42 @@ TEST(XmlComponent, PlainPathsSelectAsTheSameExpressionInParentheses) {
     ASSERT_EQ(select(doc, "/r/*[1]", &firstA, 1, &count), 0u);
     void* copy = clone(firstA, 0, &status);
     ASSERT_NE(copy, nullptr);
-    const char* const fromDocument[] = {
-        "/r/a",  "/r/a/b",  "r/a/@id", "/r/a/@id",  "//a",          "//b",
-        "//a/b", "/r/text", "//e-f.g", "/r/div",    "//*[name()='p:a']",
-        "//*[name()=\"a\"]",         "//*[name()='q:a']", "/nothing/a", "//nothing",
-        "/r/d/b", "/r/a/@p:id", "/r/*[name()='d']/*[name()='b']", "/r//b", "/r/a/",
-        "/r/@id", "//@id"};
-    const char* const fromRoot[] = {"a",       "a/b",      "a/@id",     "a/b/@id", "a/c",
-                                    "a/a/b",   "e-f.g",    "text",      "div",     "nothing",
-                                    "*[name()='p:a']/b",   "/r/a",      "a/@q:id", "b",
+    const char* const fromDocument[] = {"/r/a",
+                                        "/r/a/b",
+                                        "r/a/@id",
+                                        "/r/a/@id",
+                                        "//a",
+                                        "//b",
+                                        "//a/b",
+                                        "/r/text",
+                                        "//e-f.g",
+                                        "/r/div",
+                                        "//*[name()='p:a']",
+                                        "//*[name()=\"a\"]",
+                                        "//*[name()='q:a']",
+                                        "/nothing/a",
+                                        "//nothing",
+                                        "/r/d/b",
+                                        "/r/a/@p:id",
+                                        "/r/*[name()='d']/*[name()='b']",
+                                        "/r//b",
+                                        "/r/a/",
+                                        "/r/@id",
+                                        "//@id"};
+    const char* const fromRoot[] = {"a",
+                                    "a/b",
+                                    "a/@id",
+                                    "a/b/@id",
+                                    "a/c",
+                                    "a/a/b",
+                                    "e-f.g",
+                                    "text",
+                                    "div",
+                                    "nothing",
+                                    "*[name()='p:a']/b",
+                                    "/r/a",
+                                    "a/@q:id",
+                                    "b",
                                     "*[name()='a']/@id"};
     for (const char* xpath : fromDocument) {
         SCOPED_TRACE(xpath);

@@ -47,15 +47,30 @@ template <typename T> std::string show(const T& value) {
         std::ostringstream out;
         out << value;
         return out.str();
-    } else if constexpr (requires { value.first; value.second; }) {
+    } else if constexpr (requires {
+                             value.first;
+                             value.second;
+                         }) {
         return show(value.first) + "=" + show(value.second);
-    } else if constexpr (requires { value.width(); value.height(); }) {
+    } else if constexpr (requires {
+                             value.width();
+                             value.height();
+                         }) {
         return show(value.width()) + "x" + show(value.height());
-    } else if constexpr (requires { value.min; value.max; }) {
+    } else if constexpr (requires {
+                             value.min;
+                             value.max;
+                         }) {
         return show(value.min) + ".." + show(value.max);
-    } else if constexpr (requires { value.width; value.height; }) {
+    } else if constexpr (requires {
+                             value.width;
+                             value.height;
+                         }) {
         return show(value.width) + "/" + show(value.height);
-    } else if constexpr (requires { value.begin(); value.end(); }) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.end();
+                         }) {
         if constexpr (requires { typename T::hasher; }) {
             // Unordered: in the order of their texts.
             std::set<std::string> texts;

@@ -77,7 +77,8 @@ Result XmlpxdWrapper::bind(FunctionSlot slot, const char* name, Function* functi
 
 Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) {
     xmlpxd::CreateDocByFileFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::CreateDocByFile, "CreateDocByFile", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::CreateDocByFile, "CreateDocByFile", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -87,7 +88,9 @@ Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) 
 
 Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
     xmlpxd::GetDocumentElementFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetDocumentElement, "GetDocumentElement", &function); bound != ResultSuccess) {
+    if (const Result bound =
+            bind(FunctionSlot::GetDocumentElement, "GetDocumentElement", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -97,7 +100,8 @@ Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
 
 Result XmlpxdWrapper::deleteDoc(void* document) {
     xmlpxd::DeleteDocFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::DeleteDoc, "DeleteDoc", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteDoc, "DeleteDoc", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     function(document);
@@ -106,7 +110,8 @@ Result XmlpxdWrapper::deleteDoc(void* document) {
 
 Result XmlpxdWrapper::deleteNode(void* node) {
     xmlpxd::DeleteNodeFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::DeleteNode, "DeleteNode", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteNode, "DeleteNode", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     function(node);
@@ -115,7 +120,8 @@ Result XmlpxdWrapper::deleteNode(void* node) {
 
 Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
     xmlpxd::GetFirstChildFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetFirstChild, "GetFirstChild", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetFirstChild, "GetFirstChild", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -142,36 +148,44 @@ Result callText(Bind bind, const void* handle, char* buffer, unsigned long size,
 Result XmlpxdWrapper::getElementName(const void* node, char* buffer, unsigned long size,
                                      unsigned long* length) {
     return callText(
-        [this](TextFunction* f) { return bind(FunctionSlot::GetElementName, "GetElementName", f); }, node, buffer, size,
-        length);
+        [this](TextFunction* f) { return bind(FunctionSlot::GetElementName, "GetElementName", f); },
+        node, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getElementValue(const void* node, char* buffer, unsigned long size,
                                       unsigned long* length) {
     return callText(
-        [this](TextFunction* f) { return bind(FunctionSlot::GetElementValue, "GetElementValue", f); }, node, buffer, size,
-        length);
+        [this](TextFunction* f) {
+            return bind(FunctionSlot::GetElementValue, "GetElementValue", f);
+        },
+        node, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getAttributeName(const void* attribute, char* buffer, unsigned long size,
                                        unsigned long* length) {
     return callText(
-        [this](TextFunction* f) { return bind(FunctionSlot::GetAttributeName, "GetAttributeName", f); }, attribute, buffer, size,
-        length);
+        [this](TextFunction* f) {
+            return bind(FunctionSlot::GetAttributeName, "GetAttributeName", f);
+        },
+        attribute, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getAttributeValue(const void* attribute, char* buffer, unsigned long size,
                                         unsigned long* length) {
     return callText(
-        [this](TextFunction* f) { return bind(FunctionSlot::GetAttributeValue, "GetAttributeValue", f); }, attribute, buffer, size,
-        length);
+        [this](TextFunction* f) {
+            return bind(FunctionSlot::GetAttributeValue, "GetAttributeValue", f);
+        },
+        attribute, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name, void** handles,
                                                unsigned long capacity, unsigned long* written,
                                                unsigned long* total) {
     xmlpxd::GetElementsByElementNameFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetElementsByElementName, "GetElementsByElementName", &function); bound != ResultSuccess) {
+    if (const Result bound =
+            bind(FunctionSlot::GetElementsByElementName, "GetElementsByElementName", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -182,7 +196,8 @@ Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* nam
 Result XmlpxdWrapper::getAttributes(const void* node, void** handles, unsigned long capacity,
                                     unsigned long* written, unsigned long* total) {
     xmlpxd::GetAttributesFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetAttributes, "GetAttributes", &function); bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetAttributes, "GetAttributes", &function);
+        bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
