@@ -31,21 +31,21 @@ FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::fu
         thenGate_.store(kHeld, std::memory_order_relaxed);
     }
     try {
-        thread_ = std::thread([this, load = std::move(load), then = std::move(then)] {
-            load();
-            loaded_.store(true, std::memory_order_release);
-            loaded_.notify_all();
-            thenGate_.wait(kHeld, std::memory_order_acquire);
-            if (then && thenGate_.load(std::memory_order_acquire) == kLetRun) {
-                then();
-            }
-        });
+        thread_ =
+            base::startOffThisProcessor([this, load = std::move(load), then = std::move(then)] {
+                load();
+                loaded_.store(true, std::memory_order_release);
+                loaded_.notify_all();
+                thenGate_.wait(kHeld, std::memory_order_acquire);
+                if (then && thenGate_.load(std::memory_order_acquire) == kLetRun) {
+                    then();
+                }
+            });
     } catch (const std::system_error&) {
         // No thread to spare: the font database loads them on first use.
         loaded_.store(true, std::memory_order_release);
         return;
     }
-    base::keepOffThisProcessor(thread_);
     running.store(this, std::memory_order_release);
 }
 

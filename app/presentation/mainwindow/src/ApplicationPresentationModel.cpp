@@ -49,7 +49,7 @@ void makeBesideWork(const std::function<void()>& make, const std::function<void(
     std::exception_ptr makeFailed;
     std::thread thread;
     try {
-        thread = std::thread([&make, &makeFailed] {
+        thread = base::startOffThisProcessor([&make, &makeFailed] {
             try {
                 make();
             } catch (...) {
@@ -61,7 +61,6 @@ void makeBesideWork(const std::function<void()>& make, const std::function<void(
         work();
         return;
     }
-    base::keepOffThisProcessor(thread);
     std::exception_ptr workFailed;
     try {
         work();
