@@ -5,7 +5,9 @@
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
@@ -119,7 +121,15 @@ void QMKWindowController::windowWillClose() {
 bool QMKWindowController::eventFilter(QObject* watched, QEvent* event) {
     const auto keep = weak_from_this().lock();
     if (watched == window_ && event->type() == QEvent::Show && centreOnShow_) {
-        // Shown at the size its layout settled on, before the window maps.
+        // Shown at the size its layout settled on, before the window maps:
+        // what its controls asked for as they showed (a pop-up that takes
+        // its entries' width then, a scrolled panel that follows its
+        // content) is laid out first, else the window would grow after it
+        // was centred.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout* layout = window_->layout()) {
+            layout->activate();
+        }
         centreOver(*window_, *centreOnShow_, window_->size());
         centreOnShow_ = nullptr;
     }

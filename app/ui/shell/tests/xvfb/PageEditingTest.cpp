@@ -997,7 +997,19 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
     ASSERT_TRUE(panel);
     ASSERT_TRUE(wheelDown(panel->first, panel->second, 60));
     ASSERT_TRUE(clickControlOpening("push button", "Pattern Print…", "^Marquetta$"));
-    ASSERT_TRUE(waitControl("combo box", "Step between patterns", "Pattern Print"));
+    const auto opened = waitControl("combo box", "Step between patterns", "Pattern Print");
+    ASSERT_TRUE(opened);
+    // Centred over the main window at the size it shows at: its settings'
+    // pop-ups take their entries' widths as they show, and a window centred
+    // before it grew to them would stand right of the middle.
+    const auto owner = waitControl("push button", "Pattern Print…", "^Marquetta$");
+    ASSERT_TRUE(owner);
+    const auto centreOf = [](const auto& r) {
+        return QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+    };
+    const QPoint offset = centreOf(opened->windowRect) - centreOf(owner->windowRect);
+    EXPECT_LE(std::abs(offset.x()), 12) << "the window stands " << offset.x() << " px right";
+    EXPECT_LE(std::abs(offset.y()), 24) << "the window stands " << offset.y() << " px low";
     ASSERT_TRUE(clickControlOpening("combo box", "Step between patterns", "Pattern Print"));
     ASSERT_TRUE(clickControl("list item", "Large"));
     ASSERT_TRUE(
