@@ -3,6 +3,8 @@
 
 #include "dp/XmlpxdInterface.h"
 
+#include <iterator>
+
 namespace dp::discovery {
 
 namespace {
@@ -55,8 +57,18 @@ void XmlpxdWrapper::freeLibrary() {
     }
 }
 
-template <typename Function>
-Result XmlpxdWrapper::bind(FunctionSlot slot, const char* name, Function* function) {
+const char* XmlpxdWrapper::nameOf(FunctionSlot slot) {
+    // In the slots' order.
+    static constexpr const char* kNames[] = {
+        "CreateDocByFile", "GetDocumentElement",       "DeleteDoc",         "DeleteNode",
+        "GetFirstChild",   "GetElementsByElementName", "GetAttributes",     "GetElementName",
+        "GetElementValue", "GetAttributeName",         "GetAttributeValue",
+    };
+    static_assert(std::size(kNames) == static_cast<std::size_t>(FunctionSlot::Count));
+    return kNames[static_cast<std::size_t>(slot)];
+}
+
+template <typename Function> Result XmlpxdWrapper::bind(FunctionSlot slot, Function* function) {
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
@@ -65,7 +77,7 @@ Result XmlpxdWrapper::bind(FunctionSlot slot, const char* name, Function* functi
     std::atomic<void*>& known = addresses[static_cast<std::size_t>(slot)];
     void* address = known.load(std::memory_order_acquire);
     if (address == nullptr) {
-        address = lookUpFunction(bundle, name);
+        address = lookUpFunction(bundle, nameOf(slot));
         if (address == nullptr) {
             return ResultPlugInNotFound;
         }
@@ -77,7 +89,7 @@ Result XmlpxdWrapper::bind(FunctionSlot slot, const char* name, Function* functi
 
 Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) {
     xmlpxd::CreateDocByFileFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::CreateDocByFile, "CreateDocByFile", &function);
+    if (const Result bound = bind(FunctionSlot::CreateDocByFile, &function);
         bound != ResultSuccess) {
         return bound;
     }
@@ -88,8 +100,7 @@ Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) 
 
 Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
     xmlpxd::GetDocumentElementFunction function = nullptr;
-    if (const Result bound =
-            bind(FunctionSlot::GetDocumentElement, "GetDocumentElement", &function);
+    if (const Result bound = bind(FunctionSlot::GetDocumentElement, &function);
         bound != ResultSuccess) {
         return bound;
     }
@@ -100,8 +111,7 @@ Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
 
 Result XmlpxdWrapper::deleteDoc(void* document) {
     xmlpxd::DeleteDocFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::DeleteDoc, "DeleteDoc", &function);
-        bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteDoc, &function); bound != ResultSuccess) {
         return bound;
     }
     function(document);
@@ -110,8 +120,7 @@ Result XmlpxdWrapper::deleteDoc(void* document) {
 
 Result XmlpxdWrapper::deleteNode(void* node) {
     xmlpxd::DeleteNodeFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::DeleteNode, "DeleteNode", &function);
-        bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::DeleteNode, &function); bound != ResultSuccess) {
         return bound;
     }
     function(node);
@@ -120,8 +129,7 @@ Result XmlpxdWrapper::deleteNode(void* node) {
 
 Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
     xmlpxd::GetFirstChildFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetFirstChild, "GetFirstChild", &function);
-        bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetFirstChild, &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;
@@ -147,44 +155,33 @@ Result callText(Bind bind, const void* handle, char* buffer, unsigned long size,
 
 Result XmlpxdWrapper::getElementName(const void* node, char* buffer, unsigned long size,
                                      unsigned long* length) {
-    return callText(
-        [this](TextFunction* f) { return bind(FunctionSlot::GetElementName, "GetElementName", f); },
-        node, buffer, size, length);
+    return callText([this](TextFunction* f) { return bind(FunctionSlot::GetElementName, f); }, node,
+                    buffer, size, length);
 }
 
 Result XmlpxdWrapper::getElementValue(const void* node, char* buffer, unsigned long size,
                                       unsigned long* length) {
-    return callText(
-        [this](TextFunction* f) {
-            return bind(FunctionSlot::GetElementValue, "GetElementValue", f);
-        },
-        node, buffer, size, length);
+    return callText([this](TextFunction* f) { return bind(FunctionSlot::GetElementValue, f); },
+                    node, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getAttributeName(const void* attribute, char* buffer, unsigned long size,
                                        unsigned long* length) {
-    return callText(
-        [this](TextFunction* f) {
-            return bind(FunctionSlot::GetAttributeName, "GetAttributeName", f);
-        },
-        attribute, buffer, size, length);
+    return callText([this](TextFunction* f) { return bind(FunctionSlot::GetAttributeName, f); },
+                    attribute, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getAttributeValue(const void* attribute, char* buffer, unsigned long size,
                                         unsigned long* length) {
-    return callText(
-        [this](TextFunction* f) {
-            return bind(FunctionSlot::GetAttributeValue, "GetAttributeValue", f);
-        },
-        attribute, buffer, size, length);
+    return callText([this](TextFunction* f) { return bind(FunctionSlot::GetAttributeValue, f); },
+                    attribute, buffer, size, length);
 }
 
 Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name, void** handles,
                                                unsigned long capacity, unsigned long* written,
                                                unsigned long* total) {
     xmlpxd::GetElementsByElementNameFunction function = nullptr;
-    if (const Result bound =
-            bind(FunctionSlot::GetElementsByElementName, "GetElementsByElementName", &function);
+    if (const Result bound = bind(FunctionSlot::GetElementsByElementName, &function);
         bound != ResultSuccess) {
         return bound;
     }
@@ -196,8 +193,7 @@ Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* nam
 Result XmlpxdWrapper::getAttributes(const void* node, void** handles, unsigned long capacity,
                                     unsigned long* written, unsigned long* total) {
     xmlpxd::GetAttributesFunction function = nullptr;
-    if (const Result bound = bind(FunctionSlot::GetAttributes, "GetAttributes", &function);
-        bound != ResultSuccess) {
+    if (const Result bound = bind(FunctionSlot::GetAttributes, &function); bound != ResultSuccess) {
         return bound;
     }
     ErrorCode error = 0;

@@ -77,10 +77,11 @@ private:
         Count
     };
 
+    // The component's name of the function in the slot.
+    static const char* nameOf(FunctionSlot slot);
     // Loads the component when needed and finds the function (looked up by
     // name the first time); 0 with the function, or the failure.
-    template <typename Function>
-    Result bind(FunctionSlot slot, const char* name, Function* function);
+    template <typename Function> Result bind(FunctionSlot slot, Function* function);
 
     PlugInBundle bundle;
     // Emptied when the component is unloaded.
