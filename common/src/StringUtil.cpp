@@ -4,6 +4,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -169,7 +170,7 @@ bool StringUtil::isDigitString(const std::string& text, bool allowSign) {
     return true;
 }
 
-bool StringUtil::isRealString(const std::string& text, bool allowSign, int* separatorPosition) {
+bool StringUtil::isRealString(std::string_view text, bool allowSign, int* separatorPosition) {
     if (text.empty() || text == PERIOD || text == COMMA) {
         return false;
     }
@@ -304,20 +305,47 @@ std::string fixedText(double value, int precision) {
     return buffer;
 }
 
+// The same text written into a buffer of the caller's, for the few decimals
+// a shown number takes: a double's fixed text has at most 309 digits before
+// the point. Empty where the decimals would not fit.
+constexpr int kBufferedDecimals = 32;
+using FixedBuffer = std::array<char, 312 + kBufferedDecimals>;
+
+std::string_view fixedText(double value, int precision, FixedBuffer& buffer) {
+    if (precision > kBufferedDecimals) {
+        return {};
+    }
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    if (result.ec != std::errc()) {
+        return {};
+    }
+    return {buffer.data(), static_cast<size_t>(result.ptr - buffer.data())};
+}
+
 } // namespace
 
 bool StringUtil::doubleToString(double value, bool allowSign, int precision,
                                 std::string_view separator, std::string& out) {
-    const std::string text = fixedText(value, precision < 0 ? 0 : precision);
+    const int decimals = precision < 0 ? 0 : precision;
+    // A length's text is made at each new length (some 1,400 at the start):
+    // no text is allocated on the way.
+    FixedBuffer buffer;
+    std::string longText;
+    std::string_view text = fixedText(value, decimals, buffer);
+    if (text.empty()) {
+        longText = fixedText(value, decimals);
+        text = longText;
+    }
     int point = -1;
     if (!isRealString(text, allowSign, &point)) {
         return false;
     }
     if (point < 0) {
-        out = text;
+        out.assign(text);
     } else {
         const auto p = static_cast<size_t>(point);
-        out = text.substr(0, p);
+        out.assign(text.substr(0, p));
         out += separator;
         out += text.substr(p + 1);
     }

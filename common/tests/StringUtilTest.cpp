@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using qmk::model::StringUtil;
 
@@ -169,6 +174,23 @@ TEST(StringUtil, FormatsDoublesWithTheGivenSeparator) {
                   c.ok)
             << c.value;
         EXPECT_EQ(out, c.ok ? c.text : "unchanged") << c.value;
+    }
+    // Every digit of the longest fixed texts, with few decimals and with many,
+    // as the standard conversion writes them.
+    for (const double value : {DBL_MAX, -DBL_MAX, 1e300, 123456.7890123, -0.0004}) {
+        for (const int precision : {-1, 0, 3, 32, 33, 60}) {
+            std::vector<char> whole(1000);
+            const auto written = std::to_chars(whole.data(), whole.data() + whole.size(), value,
+                                               std::chars_format::fixed, std::max(precision, 0));
+            std::string expected(whole.data(), written.ptr);
+            if (const auto point = expected.find('.'); point != std::string::npos) {
+                expected.replace(point, 1, ",");
+            }
+            std::string out;
+            EXPECT_TRUE(StringUtil::doubleToString(value, true, precision, ",", out))
+                << value << " " << precision;
+            EXPECT_EQ(out, expected) << value << " " << precision;
+        }
     }
     std::string out;
     EXPECT_TRUE(StringUtil::doubleToStringDigitFixed(1.26, false, ".", out));

@@ -27,7 +27,7 @@ public:
     // Digits with at most one "." or ",", and an optional leading sign when
     // allowed; "5.", ".5" and a lone sign qualify, "." and "," alone do not.
     // The separator's byte index (or -1) goes to separatorPosition.
-    static bool isRealString(const std::string& text, bool allowSign,
+    static bool isRealString(std::string_view text, bool allowSign,
                              int* separatorPosition = nullptr);
 
     // A digit string, already in hundredths of a millimetre.
