@@ -196,7 +196,12 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     auto* central = new QWidget(window.get());
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
-    InterfaceRows::buildInto(central, column, MainWindowRows::frame());
+    {
+        // The favourite area's pop-ups take their widths at the window's
+        // first showing.
+        const DialogWidgets::EntryWidthsAtShowing atShowing;
+        InterfaceRows::buildInto(central, column, MainWindowRows::frame());
+    }
     window->setCentralWidget(central);
     // Tab reads the window by its areas, column by column from the left
     // (wherever the strip lies): the line above the preview, the preview,

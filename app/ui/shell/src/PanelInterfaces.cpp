@@ -147,6 +147,8 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
+    // Its preview-type pop-up takes its width at the window's first showing.
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     return InterfaceRows::build(nullptr, PanelRows::toolBarArea(), nullptr, true);
 }
 
