@@ -74,6 +74,13 @@ private:
 namespace qmk::ui {
 
 int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegateMade) {
+    // The toolkit's own main loop rather than GLib's: GLib's wakes the loop
+    // with a write for every event posted (some 600 in the start, the
+    // window's layout and update requests), where the toolkit's writes once
+    // until the loop runs. The program runs no GLib source and no native GTK
+    // dialog. Set while this is the only thread, so that no lookup of the
+    // environment runs beside it; a value the user set is kept.
+    ::setenv("QT_NO_GLIB", "1", 0);
     qmk::platform::installLinuxPlatformServices();
 
     const std::string resources = qmk::common::platformServices().folders->resourceFolder();
