@@ -6,13 +6,11 @@
 
 #include <QFontDatabase>
 #include <QString>
-#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace qmk::platform {
@@ -88,15 +86,9 @@ std::string sansSerifFamily() {
 }
 
 void prepareFontDatabase() {
-    // In points as the model's measures are laid out; the face it sets up
-    // stays in this thread's own font cache.
-    QTextLayout layout(QStringLiteral("g"), pointsFont(QFont()));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(std::numeric_limits<int>::max());
-    }
-    layout.endLayout();
+    // Laying out a line here as well made a face that only this thread
+    // uses, beside the threads that lay out the start's first lines.
+    static_cast<void>(QFontDatabase::families());
 }
 
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,

@@ -37,12 +37,11 @@ constexpr int kPointsDevicePerMetre = 2835;
 // gives none.
 std::string sansSerifFamily();
 
-// Fills the toolkit's font database and makes what laying out a line of the
-// application's font first makes that every thread shares (the family's
-// fallback list, the shaping's tables), so that the first text measured
-// finds them made. Any thread, once the Qt application exists and
-// fontconfig's configuration is loaded; the face it sets up is its thread's
-// own. Nothing measured changes: each thread measures with the same faces.
+// Fills the toolkit's font database (the installed families and their
+// styles), so that the first text measured finds it filled. No face is set
+// up: a face is its thread's own, and the first lines each thread lays out
+// set up the ones it measures with. Any thread, once the Qt application
+// exists and fontconfig's configuration is loaded. Nothing measured changes.
 void prepareFontDatabase();
 
 } // namespace qmk::platform
