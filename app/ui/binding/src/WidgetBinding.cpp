@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace qmk::ui {
 namespace {
@@ -65,12 +66,21 @@ std::vector<WidgetBinding*> WidgetBinding::bindingsIn(QWidget* root) {
 
 void WidgetBinding::setRootOfAll(QWidget* root,
                                  const std::shared_ptr<QMKObjectViewModel>& viewModel) {
+    // Each holder asked once: the bindings of a panel share their holders.
+    std::unordered_map<const QObject*, bool> roots;
+    const auto rootsOwn = [&roots](const QObject* holder) {
+        const auto [at, added] = roots.try_emplace(holder, false);
+        if (added) {
+            at->second = rootsItsOwnBindings(holder);
+        }
+        return at->second;
+    };
     for (WidgetBinding* binding : bindingsIn(root)) {
         // A panel nested in the tree roots its own bindings.
         bool nested = false;
         for (QObject* holder = binding->parent(); holder && holder != root;
              holder = holder->parent()) {
-            if (rootsItsOwnBindings(holder)) {
+            if (rootsOwn(holder)) {
                 nested = true;
                 break;
             }

@@ -20,7 +20,7 @@ void AreaControls::connectActions(QWidget* root, QObject* receiver, const Action
         return;
     }
     const auto actionOf = [](const QObject* control) {
-        return control->property(DialogWidgets::kActionProperty).toString().toStdString();
+        return DialogWidgets::markOf(control, DialogWidgets::kActionProperty).toStdString();
     };
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         if (const std::string name = actionOf(button); !name.empty()) {
@@ -45,7 +45,7 @@ void AreaControls::connectActions(QWidget* root, QObject* receiver, const Action
     // receiver has gone.
     for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
         const std::string name =
-            popUp->property(DialogWidgets::kOpeningActionProperty).toString().toStdString();
+            DialogWidgets::markOf(popUp, DialogWidgets::kOpeningActionProperty).toStdString();
         auto* opens = dynamic_cast<DialogWidgets::OpeningPopUp*>(popUp);
         if (!name.empty() && opens) {
             opens->setOpening([guard = QPointer<QObject>(receiver), perform, name] {
@@ -83,7 +83,8 @@ void AreaControls::setCountDelegate(QWidget* root,
 }
 
 QString AreaControls::identifierOf(const QObject* control) {
-    return control ? control->property(AreaInterfaces::kIdentifierProperty).toString() : QString();
+    return control ? DialogWidgets::markOf(control, AreaInterfaces::kIdentifierProperty)
+                   : QString();
 }
 
 } // namespace qmk::ui

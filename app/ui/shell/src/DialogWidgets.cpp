@@ -484,6 +484,13 @@ void DialogWidgets::growWindowToShow(QWidget* changed) {
     }
 }
 
+QString DialogWidgets::markOf(const QObject* control, const char* name) {
+    if (!control->dynamicPropertyNames().contains(name)) {
+        return {};
+    }
+    return control->property(name).toString();
+}
+
 void DialogWidgets::fitEveryEntry(QComboBox* popUp) {
     if (popUp->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
         popUp->property(kFitsEveryEntryProperty).toBool()) {

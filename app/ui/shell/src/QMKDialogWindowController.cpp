@@ -54,7 +54,7 @@ void QMKDialogWindowController::windowDidLoad() {
     }
     QMKWindowController::windowDidLoad();
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        const QString action = button->property(DialogWidgets::kActionProperty).toString();
+        const QString action = DialogWidgets::markOf(button, DialogWidgets::kActionProperty);
         if (action.isEmpty()) {
             continue;
         }
@@ -63,7 +63,7 @@ void QMKDialogWindowController::windowDidLoad() {
     }
     // A pop-up's action follows its choice (the binding has written it).
     for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
-        const QString action = popUp->property(DialogWidgets::kActionProperty).toString();
+        const QString action = DialogWidgets::markOf(popUp, DialogWidgets::kActionProperty);
         if (!action.isEmpty()) {
             connect(popUp, &QComboBox::activated, this,
                     [this, name = action.toStdString()] { performAction(name); });
@@ -72,7 +72,7 @@ void QMKDialogWindowController::windowDidLoad() {
     // A check list's action follows each mark the user sets or clears (the
     // list has written it).
     for (QListWidget* list : root->findChildren<QListWidget*>()) {
-        const QString action = list->property(DialogWidgets::kActionProperty).toString();
+        const QString action = DialogWidgets::markOf(list, DialogWidgets::kActionProperty);
         if (!action.isEmpty()) {
             connect(list, &QListWidget::itemChanged, this,
                     [this, name = action.toStdString()] { performAction(name); });

@@ -196,7 +196,7 @@ void QMKMainWindowController::windowDidLoad() {
     // Every menu item sends its action.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(root)) {
         for (QAction* action : mainWindow->menuBar()->findChildren<QAction*>()) {
-            const QString name = action->property(DialogWidgets::kActionProperty).toString();
+            const QString name = DialogWidgets::markOf(action, DialogWidgets::kActionProperty);
             if (name.isEmpty()) {
                 continue;
             }
@@ -427,7 +427,7 @@ void QMKMainWindowController::updateMenuItems() {
     // Qt fires a shortcut only for an enabled item.
     for (QAction* action : mainWindow->menuBar()->findChildren<QAction*>()) {
         const std::string name =
-            action->property(DialogWidgets::kActionProperty).toString().toStdString();
+            DialogWidgets::markOf(action, DialogWidgets::kActionProperty).toStdString();
         if (name.empty()) {
             continue;
         }

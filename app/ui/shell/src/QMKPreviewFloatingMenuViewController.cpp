@@ -139,14 +139,14 @@ void QMKPreviewFloatingMenuViewController::viewDidLoad() {
         },
         [this] { updatePlacement(); });
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        const QString action = button->property(DialogWidgets::kActionProperty).toString();
+        const QString action = DialogWidgets::markOf(button, DialogWidgets::kActionProperty);
         if (!action.isEmpty()) {
             QObject::connect(button, &QAbstractButton::clicked, root,
                              [this, name = action.toStdString()] { performAction(name); });
         }
     }
     for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
-        const QString action = popUp->property(DialogWidgets::kActionProperty).toString();
+        const QString action = DialogWidgets::markOf(popUp, DialogWidgets::kActionProperty);
         if (!action.isEmpty()) {
             QObject::connect(popUp, &QComboBox::activated, root,
                              [this, name = action.toStdString()] { performAction(name); });
