@@ -9,6 +9,9 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <sys/stat.h>
 
 namespace qmk::base {
@@ -28,29 +31,37 @@ std::optional<std::string> readQuoted(std::string_view line, std::size_t& pos) {
         return std::nullopt;
     }
     std::string value;
-    for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
+    ++pos;
+    while (pos < line.size()) {
+        // The characters up to the next quote or escape, taken whole.
+        std::size_t stop = pos;
+        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') {
+            ++stop;
+        }
+        value.append(line.substr(pos, stop - pos));
+        pos = stop;
+        if (pos >= line.size()) {
+            break;
+        }
+        if (line[pos] == '"') {
             ++pos;
             return value;
         }
-        if (c == '\\') {
-            if (++pos >= line.size()) {
-                return std::nullopt;
-            }
-            c = line[pos];
-            switch (c) {
-            case 'n':
-                c = '\n';
-                break;
-            case 't':
-                c = '\t';
-                break;
-            default: // \" and \\ and any other: the character itself
-                break;
-            }
+        if (++pos >= line.size()) {
+            return std::nullopt;
         }
-        value += c;
+        switch (const char c = line[pos]) {
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        default: // \" and \\ and any other: the character itself
+            value += c;
+            break;
+        }
+        ++pos;
     }
     return std::nullopt;
 }
@@ -77,8 +88,8 @@ std::optional<std::string> readLine(std::string_view line, std::string* key, std
     if (pos >= line.size() || line[pos] != ';') {
         return "no \";\" after the text";
     }
-    *key = *readKey;
-    *text = *readText;
+    *key = std::move(*readKey);
+    *text = std::move(*readText);
     return std::nullopt;
 }
 
