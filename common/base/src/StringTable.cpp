@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 namespace qmk::base {
 
