@@ -86,8 +86,9 @@ std::string sansSerifFamily() {
 }
 
 void prepareFontDatabase() {
-    // Laying out a line here as well made a face that only this thread
-    // uses, beside the threads that lay out the start's first lines.
+    // The database alone: a line laid out here would set up a face that
+    // only this thread uses, on a processor the threads laying out the
+    // start's first lines want.
     static_cast<void>(QFontDatabase::families());
 }
 
