@@ -6,12 +6,11 @@
 #include "qmk/platform/qt/QtFontChooser.h"
 
 #include <QFontDatabase>
-#include <QTextLayout>
+#include <QFontMetricsF>
 
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace qmk::model {
@@ -36,16 +35,11 @@ unsigned TextSizeGetter::getLineHeight(const std::shared_ptr<TextSlotContent>& c
     if (!chosen) {
         return fallback;
     }
-    QTextLayout layout(QStringLiteral("g"), platform::pointsFont(*chosen));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return fallback;
-    }
-    line.setLineWidth(std::numeric_limits<int>::max());
-    layout.endLayout();
-    return lineHeightOfPoints(line.height());
+    // A line of the font's text laid out is as high as the face's ascent and
+    // descent together (raised to a whole number with the points): the
+    // face's metrics give that height without shaping a text.
+    const QFontMetricsF metrics(platform::pointsFont(*chosen));
+    return lineHeightOfPoints(metrics.ascent() + metrics.descent());
 }
 
 std::string FontGetter::getHighPriorityFontFamilyName() const {

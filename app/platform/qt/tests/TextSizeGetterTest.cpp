@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QTextLayout>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -75,6 +78,34 @@ TEST_F(TextSizeGetterTest, TheDefaultFamilyIsInstalled) {
     const std::string family = FontGetter().getHighPriorityFontFamilyName();
     EXPECT_FALSE(family.empty());
     EXPECT_FALSE(platform::sansSerifFamily().empty());
+}
+
+// A line is as high as the one the printing engine lays out of a text in
+// the font: every installed family, small to large, plain, bold and
+// italic, where the text's face lacks the letter too (the symbol faces).
+TEST_F(TextSizeGetterTest, EveryInstalledFamilyMeasuresAsALineLaidOutInIt) {
+    const TextSizeGetter getter;
+    for (const QString& family : QFontDatabase::families()) {
+        for (const double points : {1.0, 5.5, 7.1, 9.7, 12.0, 23.3, 64.0, 150.0}) {
+            for (const bool bold : {false, true}) {
+                for (const bool italic : {false, true}) {
+                    const auto chosen =
+                        platform::chooseFont(family.toStdString(), points, true, bold, italic);
+                    ASSERT_TRUE(chosen);
+                    QTextLayout layout(QStringLiteral("g"), platform::pointsFont(*chosen));
+                    layout.beginLayout();
+                    QTextLine line = layout.createLine();
+                    line.setLineWidth(std::numeric_limits<int>::max());
+                    layout.endLayout();
+                    const auto font = Font::createWithFontFamilyName(family.toStdString(),
+                                                                     nullptr, bold, italic);
+                    EXPECT_EQ(getter.getLineHeight(contentInFont(font), points),
+                              TextSizeGetter::lineHeightOfPoints(line.height()))
+                        << family.toStdString() << " " << points << " " << bold << italic;
+                }
+            }
+        }
+    }
 }
 
 // The start fills the toolkit's font database on fontconfig's thread while
