@@ -97,8 +97,8 @@ TEST_F(TextSizeGetterTest, EveryInstalledFamilyMeasuresAsALineLaidOutInIt) {
                     QTextLine line = layout.createLine();
                     line.setLineWidth(std::numeric_limits<int>::max());
                     layout.endLayout();
-                    const auto font = Font::createWithFontFamilyName(family.toStdString(),
-                                                                     nullptr, bold, italic);
+                    const auto font =
+                        Font::createWithFontFamilyName(family.toStdString(), nullptr, bold, italic);
                     EXPECT_EQ(getter.getLineHeight(contentInFont(font), points),
                               TextSizeGetter::lineHeightOfPoints(line.height()))
                         << family.toStdString() << " " << points << " " << bold << italic;
