@@ -42,6 +42,7 @@
 #include <QScrollBar>
 #include <QSize>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -59,7 +60,14 @@ class VerticalScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
-        return withContentWidth(QScrollArea::sizeHint(), widget() ? widget()->sizeHint() : QSize());
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        QSize hint = withContentWidth(QScrollArea::sizeHint(), content);
+        // As tall as the settings, where the toolkit asks for 24 lines at
+        // most: the window then shows them whole where the screen has room.
+        if (content.isValid()) {
+            hint.setHeight(std::max(hint.height(), content.height() + 2 * frameWidth()));
+        }
+        return hint;
     }
     QSize minimumSizeHint() const override {
         return withContentWidth(QScrollArea::minimumSizeHint(),

@@ -130,6 +130,13 @@ bool QMKWindowController::eventFilter(QObject* watched, QEvent* event) {
         if (QLayout* layout = window_->layout()) {
             layout->activate();
         }
+        // A window that neither its interface nor a saved frame sized takes
+        // the size its contents now ask for (the toolkit sized it before its
+        // panels came in; the layout then only grows it to their least).
+        if (!window_->testAttribute(Qt::WA_Resized)) {
+            window_->adjustSize();
+            window_->setAttribute(Qt::WA_Resized, false);
+        }
         centreOver(*window_, *centreOnShow_, window_->size());
         centreOnShow_ = nullptr;
     }

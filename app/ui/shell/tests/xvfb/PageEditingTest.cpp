@@ -1010,16 +1010,27 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
     const QPoint offset = centreOf(opened->windowRect) - centreOf(owner->windowRect);
     EXPECT_LE(std::abs(offset.x()), 12) << "the window stands " << offset.x() << " px right";
     EXPECT_LE(std::abs(offset.y()), 24) << "the window stands " << offset.y() << " px low";
+    // At the size its settings ask for where the screen has room: the
+    // colour settings' tone curve pop-up shows inside it, not scrolled away
+    // below its bottom.
+    const auto curve = waitControl("combo box", "RGB", "Pattern Print");
+    ASSERT_TRUE(curve);
+    EXPECT_LE(curve->rect.y + curve->rect.height, opened->windowRect.y + opened->windowRect.height)
+        << "the tone curve's pop-up at " << curve->rect.y << " below the window's "
+        << opened->windowRect.y << " + " << opened->windowRect.height;
     ASSERT_TRUE(clickControlOpening("combo box", "Step between patterns", "Pattern Print"));
     ASSERT_TRUE(clickControl("list item", "Large"));
     ASSERT_TRUE(
         waitUntil([&] { return !controls("combo box", "Large", "Pattern Print").empty(); }, 30s));
-    // The window's frame, from a control of its own.
+    // The window's part left of its settings, where the preview is, from a
+    // control of its own: the settings' white fields stand in columns of
+    // their own.
     const auto window = waitControl("combo box", "Large", "Pattern Print");
     ASSERT_TRUE(window);
-    const QRect frame(
-        static_cast<int>(window->windowRect.x), static_cast<int>(window->windowRect.y),
-        static_cast<int>(window->windowRect.width), static_cast<int>(window->windowRect.height));
+    const QRect previewSide(static_cast<int>(window->windowRect.x),
+                            static_cast<int>(window->windowRect.y),
+                            static_cast<int>(window->rect.x - window->windowRect.x),
+                            static_cast<int>(window->windowRect.height));
 
     // The cells: the pieces of the photograph's colours on the preview's
     // white sheet, each with its mean colour.
@@ -1030,7 +1041,7 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
     const auto cellsOf = [&](const QImage& shot) {
         std::vector<Cell> cells;
         const auto sheet =
-            blob(shot, frame, 150, 150, [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+            blob(shot, previewSide, 150, 150, [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
         if (!sheet) {
             return cells;
         }
