@@ -25,16 +25,19 @@ QString textOfBinding(const std::any& value) {
     return text && *text ? QString::fromStdString(**text) : QString();
 }
 
-// Whether the object roots the bindings below it. The mark is a dynamic
-// property: looked for among the object's own first, as asking for it by
-// name goes through every declared property of its classes, which a
-// window's rooting does for each binding and each of its holders.
+// Whether the object roots the bindings below it.
 bool rootsItsOwnBindings(const QObject* holder) {
-    return holder->dynamicPropertyNames().contains(WidgetBinding::kOwnRootProperty) &&
-           holder->property(WidgetBinding::kOwnRootProperty).toBool();
+    return WidgetBinding::markOf(holder, WidgetBinding::kOwnRootProperty).toBool();
 }
 
 } // namespace
+
+QVariant WidgetBinding::markOf(const QObject* object, const char* name) {
+    if (!object->dynamicPropertyNames().contains(name)) {
+        return {};
+    }
+    return object->property(name);
+}
 
 WidgetBinding* WidgetBinding::bind(QWidget* widget, Property property, std::string_view keyPath) {
     if (!widget) {

@@ -485,10 +485,7 @@ void DialogWidgets::growWindowToShow(QWidget* changed) {
 }
 
 QString DialogWidgets::markOf(const QObject* control, const char* name) {
-    if (!control->dynamicPropertyNames().contains(name)) {
-        return {};
-    }
-    return control->property(name).toString();
+    return WidgetBinding::markOf(control, name).toString();
 }
 
 void DialogWidgets::fitEveryEntry(QComboBox* popUp) {

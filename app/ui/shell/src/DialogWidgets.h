@@ -46,9 +46,7 @@ public:
     // as its list opens, before the list shows.
     static constexpr const char* kOpeningActionProperty = "mqtOpeningAction";
     // The text of a dynamic property the interfaces mark their controls
-    // with, empty on a control without it. Looked for among the control's
-    // own properties first: asking for a name goes through every declared
-    // property of the control's classes.
+    // with, empty on a control without it (WidgetBinding::markOf).
     static QString markOf(const QObject* control, const char* name);
     // A pop-up that tells, just before its list shows, that it opens: the
     // list then shows what the action has read again.

@@ -10,6 +10,7 @@
 #include "qmk/ui/binding/KeyPathBinding.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,11 @@ public:
     // root of their own: setRootOfAll leaves the panel's subtree alone when
     // the panel lies inside the tree it roots (an area in a window).
     static constexpr const char* kOwnRootProperty = "mqtOwnBindingRoot";
+    // The value of a dynamic property an interface marks an object with,
+    // none on an object without it. Looked for among the object's own
+    // properties first: asking for a name goes through every property the
+    // object's classes declare.
+    static QVariant markOf(const QObject* object, const char* name);
 
     // Every binding of the widget tree (the root's own included).
     static std::vector<WidgetBinding*> bindingsIn(QWidget* root);
