@@ -10,9 +10,9 @@
 #include <immintrin.h>
 #include <vector>
 
-// Loops built for AVX2 and plain x86-64, the form chosen when the library
-// loads.
-#define MQT_MERGE_CLONES MQT_TARGET_CLONES("avx2", "default")
+// Loops built for AVX2 and plain x86-64, the form the processor runs chosen
+// as each is called.
+#define MQT_MERGE_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
 
 namespace qmk::hostplugin {
 
@@ -215,9 +215,10 @@ int powerOfTwo(int value, int limit) {
 // sum[d] += the converted samples 2d and 2d + 1 of a 16-bit row (with its
 // transparency row, or none), built for AVX2 and plain x86-64: integer
 // operations, the same results either way.
-MQT_MERGE_CLONES void addPairs16Loop(const std::uint16_t* __restrict p,
-                                     const std::uint16_t* __restrict a,
-                                     std::uint32_t* __restrict sum, int n, bool invert) {
+[[gnu::always_inline]] inline void addPairs16LoopIn(const std::uint16_t* __restrict p,
+                                                    const std::uint16_t* __restrict a,
+                                                    std::uint32_t* __restrict sum, int n,
+                                                    bool invert) {
     using S = Sample<std::uint16_t>;
     if (a && invert) {
         for (int d = 0; d < n; ++d) {
@@ -240,6 +241,11 @@ MQT_MERGE_CLONES void addPairs16Loop(const std::uint16_t* __restrict p,
         }
     }
 }
+
+MQT_MERGE_AVX2_OR_BASE(void, addPairs16Loop,
+                       (const std::uint16_t* __restrict p, const std::uint16_t* __restrict a,
+                        std::uint32_t* __restrict sum, int n, bool invert),
+                       (p, a, sum, n, invert), addPairs16LoopIn(p, a, sum, n, invert);)
 
 // sum[d] = the converted samples 2d and 2d + 1 summed over `rows` rows
 // `stride` samples apart, sixteen samples of a row at a time in 16-bit
@@ -293,7 +299,7 @@ sumPairRows16Avx2(const std::uint16_t* __restrict p, const std::uint16_t* __rest
 
 void sumPairRows16(const std::uint16_t* p, const std::uint16_t* a, std::size_t stride, int rows,
                    std::uint32_t* sum, int n, bool invert) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = base::cpu::avx2();
     if (avx2) {
         sumPairRows16Avx2(p, a, stride, rows, sum, n, invert);
         return;
@@ -563,9 +569,8 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
         std::uint32_t converted[kSourceRun];
         int start = x0;
         if constexpr (sizeof(T) == 2) {
-            static const bool avx2 = __builtin_cpu_supports("avx2");
-            static const bool avx512 =
-                __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+            static const bool avx2 = base::cpu::avx2();
+            static const bool avx512 = base::cpu::avx512f() && base::cpu::avx512bw();
             if (avx2 && kx == 2) {
                 // The one pass reads its rows' planes in step, asking for
                 // each a little ahead as it goes (asking for all of a
@@ -671,7 +676,7 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
                 reinterpret_cast<T*>(out) + (static_cast<std::size_t>(y) * dstWidth + xs) * Colors;
             int d = 0;
             if constexpr (sizeof(T) == 2) {
-                static const bool avx2 = __builtin_cpu_supports("avx2");
+                static const bool avx2 = base::cpu::avx2();
                 if (avx2) {
                     const std::uint32_t* rows[Colors];
                     for (int k = 0; k < Colors; ++k) {

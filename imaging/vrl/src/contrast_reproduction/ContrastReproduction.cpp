@@ -245,7 +245,7 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     if (apart && filter.weights.size() != 0) {
         constexpr double kFilteredMax = std::numeric_limits<double>::max();
 #if defined(__x86_64__)
-        static const bool avx2 = __builtin_cpu_supports("avx2");
+        static const bool avx2 = qmk::base::cpu::avx2();
 #endif
         // Two neighbouring pixels of a row at once, one in each lane, each
         // lane by the operations blend does for one pixel; sums are their

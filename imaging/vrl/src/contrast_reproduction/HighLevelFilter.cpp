@@ -177,9 +177,9 @@ namespace {
 // with AVX (no copies before each product, unaligned loads folded into the
 // multiplications); both do the same operations on the same values, 128 bits
 // at a time and without fused multiply-adds.
-VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox,
-                               const Pair* wide, const double* w, int from, int width,
-                               double* upper, double* lower) {
+[[gnu::always_inline]] inline void SumTwoRowsIn(const double* const* in, int n, std::size_t span,
+                                                const int* ox, const Pair* wide, const double* w,
+                                                int from, int width, double* upper, double* lower) {
     int x = from;
     for (; x + 8 <= width; x += 8) {
         Pair a0 = {0.0, 0.0};
@@ -241,6 +241,12 @@ VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span,
     }
 }
 
+VRL_AVX_OR_BASE(void, SumTwoRows,
+                (const double* const* in, int n, std::size_t span, const int* ox, const Pair* wide,
+                 const double* w, int from, int width, double* upper, double* lower),
+                (in, n, span, ox, wide, w, from, width, upper, lower),
+                SumTwoRowsIn(in, n, span, ox, wide, w, from, width, upper, lower);)
+
 #if defined(__x86_64__)
 // Adds count taps of one input row to the sums of sixteen neighbouring
 // pixels, four to a vector.
@@ -301,7 +307,7 @@ void SumTwoRowsWide(const double* const* in, int n, std::size_t span, const int*
                     const Pair* wide, const double* w, int width, double* upper, double* lower) {
     int x = 0;
 #if defined(__x86_64__)
-    static const bool avx = __builtin_cpu_supports("avx");
+    static const bool avx = qmk::base::cpu::avx();
     if (avx) {
         x = SumTwoRows16(in, n, span, ox, w, width, upper, lower);
     }

@@ -4,6 +4,7 @@
 // its sample spacing, taken once.
 #pragma once
 
+#include "qmk/base/Compiler.h"
 #include "vrl/core/ColorSpace.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/Vector.h"
@@ -32,7 +33,7 @@ namespace vrl::detail {
 // turn it off to hold the two to each other.
 inline std::atomic<bool>& FourAtATime() {
 #if defined(VRL_HDR_BATCH)
-    static std::atomic<bool> on{__builtin_cpu_supports("avx2") != 0};
+    static std::atomic<bool> on{qmk::base::cpu::avx2()};
 #else
     static std::atomic<bool> on{false};
 #endif

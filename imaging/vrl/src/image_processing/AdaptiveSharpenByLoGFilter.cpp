@@ -150,8 +150,8 @@ struct LoGTapTable {
 // twice, the second with the three-operand instruction forms of processors
 // with AVX; both do the same operations on the same values, 128 bits at a
 // time and without fused multiply-adds.
-VRL_AVX_CLONES void RunResponses(const LoGTapTable& taps, int index, int n, const double* at,
-                                 double* out) {
+[[gnu::always_inline]] inline void RunResponsesIn(const LoGTapTable& taps, int index, int n,
+                                                  const double* at, double* out) {
     switch (n) {
     case 8:
         taps.responses<8>(index, at, out);
@@ -167,6 +167,10 @@ VRL_AVX_CLONES void RunResponses(const LoGTapTable& taps, int index, int n, cons
         break;
     }
 }
+
+VRL_AVX_OR_BASE(void, RunResponses,
+                (const LoGTapTable& taps, int index, int n, const double* at, double* out),
+                (taps, index, n, at, out), RunResponsesIn(taps, index, n, at, out);)
 
 // Loads the rows of output row y's window that the ring does not hold yet
 // (it holds those up to loadedUpTo).

@@ -196,7 +196,7 @@ inline void RangeWeights(const float* table, const G* p, const G* q, int gch, in
     int j = 0;
 #if defined(__x86_64__)
     if constexpr (std::is_same_v<G, unsigned char> || std::is_same_v<G, unsigned short>) {
-        static const bool avx2 = __builtin_cpu_supports("avx2");
+        static const bool avx2 = qmk::base::cpu::avx2();
         if (gch == 1 && avx2) {
             j = RangeWeights8<G>(table, p, q, count, scale, out);
         }

@@ -1,6 +1,7 @@
 // A 3-D lookup table of colours with tetrahedral interpolation.
 #include "vrl/image_processing/Lut3D.h"
 
+#include "qmk/base/Compiler.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ImageConverter.h"
@@ -70,7 +71,7 @@ void MapIntegerImage(const TetrahedralInterpolation<double>& interp, const Matri
         return;
     }
     const int cols = source.cols();
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = qmk::base::cpu::avx2();
     ParallelFor(source, [&](int row) {
         const T* in = source.ptr<T>(row);
         T* out = target.ptr<T>(row);
@@ -94,7 +95,7 @@ void MapIntegerImage(const TetrahedralInterpolation<double>& interp, const Matri
 void InterpolateCodeRow(const TetrahedralInterpolation<double>& interp,
                         const unsigned short* codeOf, const unsigned short* in, unsigned short* out,
                         int cols) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = qmk::base::cpu::avx2();
     if (avx2) {
         MapRowAvx2<unsigned short>(interp, in, out, cols, codeOf);
         return;

@@ -11,10 +11,10 @@
 #include <limits>
 #include <type_traits>
 
-// Marks a hot loop to be compiled a second time for processors with AVX
-// (its three-operand forms of the same 128-bit operations, no fused
-// multiply-adds), the form chosen when the library is loaded.
-#define VRL_AVX_CLONES MQT_TARGET_CLONES("avx", "default")
+// Defines a hot loop compiled a second time for processors with AVX (its
+// three-operand forms of the same 128-bit operations, no fused
+// multiply-adds), the form the processor runs chosen as it is called.
+#define VRL_AVX_OR_BASE(...) MQT_FOR_PROCESSOR(avx, __VA_ARGS__)
 
 namespace vrl::detail {
 

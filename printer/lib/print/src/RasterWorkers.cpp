@@ -9,15 +9,28 @@
 #include <cstring>
 
 // Loops built twice, for AVX2 and for the base instruction set, the form
-// the processor runs chosen when the program loads (not under
-// ThreadSanitizer nor in a fuzz build, see MQT_TARGET_CLONES). Clang cannot
-// clone a function template yet, and keeps the one form too: the bytes are
-// the same either way.
-#if defined(__clang__)
-#define DP_VECTOR_CLONES
+// the processor runs chosen as each is called; the bytes are the same
+// either way. A loop on a depth D is defined as nameIn<D>, and name<D>
+// runs it in the chosen form.
+#define DP_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
+// clang-format off
+#if defined(__x86_64__)
+#define DP_AVX2_OR_BASE_OF_DEPTH(name, params, args)                                   \
+    template <unsigned D> [[gnu::target("avx2")]] void name##Avx2 params {             \
+        name##In<D> args;                                                              \
+    }                                                                                  \
+    template <unsigned D> void name params {                                           \
+        if (qmk::base::cpu::avx2()) {                                                  \
+            name##Avx2<D> args;                                                        \
+        } else {                                                                       \
+            name##In<D> args;                                                          \
+        }                                                                              \
+    }
 #else
-#define DP_VECTOR_CLONES MQT_TARGET_CLONES("avx2", "default")
+#define DP_AVX2_OR_BASE_OF_DEPTH(name, params, args)                                   \
+    template <unsigned D> void name params { name##In<D> args; }
 #endif
+// clang-format on
 
 namespace dp::print {
 
@@ -111,10 +124,10 @@ inline void putSix(Plane p0, Plane p1, Plane p2, Plane p3, Plane p4, Plane p5, s
     p5[i] = static_cast<std::uint8_t>(b);
 }
 
-DP_VECTOR_CLONES void splitSix(const std::uint8_t* __restrict source, std::uint8_t* __restrict p0,
-                               std::uint8_t* __restrict p1, std::uint8_t* __restrict p2,
-                               std::uint8_t* __restrict p3, std::uint8_t* __restrict p4,
-                               std::uint8_t* __restrict p5, std::uint32_t n) {
+[[gnu::always_inline]] inline void
+splitSixIn(const std::uint8_t* __restrict source, std::uint8_t* __restrict p0,
+           std::uint8_t* __restrict p1, std::uint8_t* __restrict p2, std::uint8_t* __restrict p3,
+           std::uint8_t* __restrict p4, std::uint8_t* __restrict p5, std::uint32_t n) {
     for (std::uint32_t i = 0; i < n; ++i) {
         std::uint16_t r, g, b;
         std::memcpy(&r, source + 6 * std::size_t{i}, 2);
@@ -124,22 +137,34 @@ DP_VECTOR_CLONES void splitSix(const std::uint8_t* __restrict source, std::uint8
     }
 }
 
+DP_AVX2_OR_BASE(void, splitSix,
+                (const std::uint8_t* __restrict source, std::uint8_t* __restrict p0,
+                 std::uint8_t* __restrict p1, std::uint8_t* __restrict p2,
+                 std::uint8_t* __restrict p3, std::uint8_t* __restrict p4,
+                 std::uint8_t* __restrict p5, std::uint32_t n),
+                (source, p0, p1, p2, p3, p4, p5, n), splitSixIn(source, p0, p1, p2, p3, p4, p5, n);)
+
 // The high-byte plane: its top 8 - D bits, under the fill's low D bits.
 template <unsigned D>
-DP_VECTOR_CLONES void slicvHigh(std::uint8_t* __restrict destination,
-                                const std::uint8_t* __restrict high, std::uint8_t fill,
-                                std::uint32_t n) {
+[[gnu::always_inline]] inline void slicvHighIn(std::uint8_t* __restrict destination,
+                                               const std::uint8_t* __restrict high,
+                                               std::uint8_t fill, std::uint32_t n) {
     constexpr std::uint8_t mask = (1u << D) - 1;
     const auto top = static_cast<std::uint8_t>((fill & mask) << (8 - D));
     for (std::uint32_t i = 0; i < n; ++i)
         destination[i] = static_cast<std::uint8_t>(top | (high[i] >> D));
 }
 
+DP_AVX2_OR_BASE_OF_DEPTH(slicvHigh,
+                         (std::uint8_t* __restrict destination, const std::uint8_t* __restrict high,
+                          std::uint8_t fill, std::uint32_t n),
+                         (destination, high, fill, n))
+
 // The same, keeping the high bytes in kept.
 template <unsigned D>
-DP_VECTOR_CLONES void
-slicvHighKept(std::uint8_t* __restrict destination, std::uint8_t* __restrict kept,
-              const std::uint8_t* __restrict high, std::uint8_t fill, std::uint32_t n) {
+[[gnu::always_inline]] inline void
+slicvHighKeptIn(std::uint8_t* __restrict destination, std::uint8_t* __restrict kept,
+                const std::uint8_t* __restrict high, std::uint8_t fill, std::uint32_t n) {
     constexpr std::uint8_t mask = (1u << D) - 1;
     const auto top = static_cast<std::uint8_t>((fill & mask) << (8 - D));
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -148,24 +173,39 @@ slicvHighKept(std::uint8_t* __restrict destination, std::uint8_t* __restrict kep
     }
 }
 
+DP_AVX2_OR_BASE_OF_DEPTH(slicvHighKept,
+                         (std::uint8_t* __restrict destination, std::uint8_t* __restrict kept,
+                          const std::uint8_t* __restrict high, std::uint8_t fill, std::uint32_t n),
+                         (destination, kept, high, fill, n))
+
 // The low-byte plane: the high byte's low D bits over the low byte's top
 // 8 - D bits.
 template <unsigned D>
-DP_VECTOR_CLONES void slicvLow(std::uint8_t* __restrict destination,
-                               const std::uint8_t* __restrict high,
-                               const std::uint8_t* __restrict low, std::uint32_t n) {
+[[gnu::always_inline]] inline void slicvLowIn(std::uint8_t* __restrict destination,
+                                              const std::uint8_t* __restrict high,
+                                              const std::uint8_t* __restrict low, std::uint32_t n) {
     constexpr std::uint8_t mask = (1u << D) - 1;
     for (std::uint32_t i = 0; i < n; ++i)
         destination[i] = static_cast<std::uint8_t>(((high[i] & mask) << (8 - D)) | (low[i] >> D));
 }
 
+DP_AVX2_OR_BASE_OF_DEPTH(slicvLow,
+                         (std::uint8_t* __restrict destination, const std::uint8_t* __restrict high,
+                          const std::uint8_t* __restrict low, std::uint32_t n),
+                         (destination, high, low, n))
+
 template <unsigned D>
-DP_VECTOR_CLONES void slicvLowInPlace(std::uint8_t* line, const std::uint8_t* __restrict high,
-                                      std::uint32_t n) {
+[[gnu::always_inline]] inline void
+slicvLowInPlaceIn(std::uint8_t* line, const std::uint8_t* __restrict high, std::uint32_t n) {
     constexpr std::uint8_t mask = (1u << D) - 1;
     for (std::uint32_t i = 0; i < n; ++i)
         line[i] = static_cast<std::uint8_t>(((high[i] & mask) << (8 - D)) | (line[i] >> D));
 }
+
+DP_AVX2_OR_BASE_OF_DEPTH(slicvLowInPlace,
+                         (std::uint8_t * line, const std::uint8_t* __restrict high,
+                          std::uint32_t n),
+                         (line, high, n))
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The band's raster, its creation and the extraction of its pixels.
 #include "dp/print/Context.h"
 
+#include "qmk/base/Compiler.h"
 #include "vrl/ThreadCount.h"
 
 #include <immintrin.h>
@@ -231,8 +232,7 @@ packRuns(const std::uint8_t* from, std::uint8_t* to, std::size_t width) {
 template <typename Sample>
 void packRowsInPlace(std::uint8_t* raster, std::size_t origin, std::size_t stride,
                      std::size_t width, std::size_t firstRow, std::size_t endRow) {
-    static const bool avx512 =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    static const bool avx512 = qmk::base::cpu::avx512f() && qmk::base::cpu::avx512bw();
     const std::size_t packedRow = width * 3 * sizeof(Sample);
     for (std::size_t row = firstRow; row < endRow; ++row) {
         const std::uint8_t* from = raster + origin + row * stride;

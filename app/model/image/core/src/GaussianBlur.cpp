@@ -13,8 +13,8 @@
 #include <vector>
 
 // The loops below are built for AVX2 and the base instruction set, the form
-// the processor runs chosen when the program loads.
-#define MQT_BLUR_CLONES MQT_TARGET_CLONES("avx2", "default")
+// the processor runs chosen as each is called.
+#define MQT_BLUR_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
 
 namespace qmk::model {
 
@@ -135,10 +135,11 @@ template <typename V>
     }
 }
 
-MQT_BLUR_CLONES void sumTaps8(float* __restrict out, const float* const* taps, std::size_t half,
-                              const float* kernel, std::size_t n) {
-    sumTapsWith<Floats>(out, taps, half, kernel, n);
-}
+MQT_BLUR_AVX2_OR_BASE(void, sumTaps8,
+                      (float* __restrict out, const float* const* taps, std::size_t half,
+                       const float* kernel, std::size_t n),
+                      (out, taps, half, kernel, n),
+                      sumTapsWith<Floats>(out, taps, half, kernel, n);)
 
 // The AVX-512 build keeps the multiplies and adds apart, as the others do:
 // with AVX-512 the compiler could otherwise fuse them (gcc's optimize
@@ -154,7 +155,7 @@ QMK_BLUR_AVX512 void sumTaps16(float* __restrict out, const float* const* taps, 
 }
 
 bool avx512() {
-    static const bool supported = __builtin_cpu_supports("avx512f");
+    static const bool supported = base::cpu::avx512f();
     return supported;
 }
 
@@ -194,15 +195,15 @@ template <typename T>
     }
 }
 
-MQT_BLUR_CLONES void toTarget8(const float* __restrict sums, float toEightBits,
-                               uint8_t* __restrict out, std::size_t n) {
-    toTargetWith(sums, toEightBits, out, n);
-}
+MQT_BLUR_AVX2_OR_BASE(void, toTarget8,
+                      (const float* __restrict sums, float toEightBits, uint8_t* __restrict out,
+                       std::size_t n),
+                      (sums, toEightBits, out, n), toTargetWith(sums, toEightBits, out, n);)
 
-MQT_BLUR_CLONES void toTarget16(const float* __restrict sums, float toEightBits,
-                                uint16_t* __restrict out, std::size_t n) {
-    toTargetWith(sums, toEightBits, out, n);
-}
+MQT_BLUR_AVX2_OR_BASE(void, toTarget16,
+                      (const float* __restrict sums, float toEightBits, uint16_t* __restrict out,
+                       std::size_t n),
+                      (sums, toEightBits, out, n), toTargetWith(sums, toEightBits, out, n);)
 
 template <typename T> void toTarget(const float* sums, float toEightBits, T* out, std::size_t n) {
     static_assert(sizeof(T) == 1 || sizeof(T) == 2);
@@ -298,10 +299,11 @@ template <typename V>
     }
 }
 
-MQT_BLUR_CLONES void sumColumnBlock8(float* __restrict out, const float* const* rows,
-                                     std::size_t half, const float* kernel) {
-    sumColumnBlockWith<Floats>(out, rows, half, kernel);
-}
+MQT_BLUR_AVX2_OR_BASE(void, sumColumnBlock8,
+                      (float* __restrict out, const float* const* rows, std::size_t half,
+                       const float* kernel),
+                      (out, rows, half, kernel),
+                      sumColumnBlockWith<Floats>(out, rows, half, kernel);)
 
 QMK_BLUR_AVX512 void sumColumnBlock16(float* __restrict out, const float* const* rows,
                                       std::size_t half, const float* kernel) {
