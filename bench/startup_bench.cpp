@@ -3,9 +3,10 @@
 // home of the bench's own, as a run has left it (the emulator's roll
 // printer registered on loopback, the first start's questions answered),
 // until it says its main window is shown, then quits it by SIGTERM until
-// it has ended; then the same for this program started as a plain Qt
-// window (a main window with a menu bar, shown, quit on SIGTERM through the
-// same pipe to the main loop). Offscreen; on the display DISPLAY names as
+// it has ended; then the same for a plain Qt window, a program of its own
+// that loads Qt's libraries alone (startup_plain_window: a main window with
+// a menu bar, shown, quit on SIGTERM through the same pipe to the main
+// loop). Offscreen; on the display DISPLAY names as
 // well when it is set. The counters give the times per round and each as a
 // multiple of the plain window's (start_ratio, quit_ratio).
 #include "ImageBenchSupport.h"
@@ -22,11 +23,6 @@
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
-
-#include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QSocketNotifier>
 
 #include <benchmark/benchmark.h>
 
@@ -51,15 +47,6 @@
 
 extern char** environ;
 
-// As the program does (its main.cpp): in the sanitizer build the plain
-// window's run leaves what the system's libraries keep for the whole run
-// (libdbus's read buffer on a display with a session bus, fontconfig's
-// configuration), with no frame of the program's own.
-extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n"
-           "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,8 +54,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kShown = "QZMQTAPP: main window shown";
 constexpr const char* kPlainShown = "plain window shown";
-
-std::string self;
 
 // The home, prepared once: the program's stores in it, the emulator in this
 // process until the bench ends.
@@ -227,7 +212,7 @@ void startToMainWindow(benchmark::State& state, const std::string& platform) {
     try {
         for (auto _ : state) {
             const Round app = runOnce(MQT_BENCH_APPLICATION, {}, platform, kShown);
-            const Round anchor = runOnce(self, {"--plain-window"}, platform, kPlainShown);
+            const Round anchor = runOnce(MQT_BENCH_PLAIN_WINDOW, {}, platform, kPlainShown);
             state.SetIterationTime(app.startSeconds);
             total.startSeconds += app.startSeconds;
             total.quitSeconds += app.quitSeconds;
@@ -251,43 +236,9 @@ void startToMainWindow(benchmark::State& state, const std::string& platform) {
     state.counters["quit_ratio"] = total.quitSeconds / plain.quitSeconds;
 }
 
-int stopPipe[2] = {-1, -1};
-
-void onStop(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
-}
-
-// The anchor: a main window with a menu bar of the program's size, shown,
-// told, and quit on SIGTERM through a pipe to the main loop.
-int plainWindow(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return 1;
-    }
-    struct sigaction stop = {};
-    stop.sa_handler = onStop;
-    sigemptyset(&stop.sa_mask);
-    ::sigaction(SIGTERM, &stop, nullptr);
-    QSocketNotifier stopNotifier(stopPipe[0], QSocketNotifier::Read);
-    QObject::connect(&stopNotifier, &QSocketNotifier::activated, [] { QApplication::quit(); });
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("File"));
-    window.resize(1280, 800);
-    window.show();
-    window.activateWindow();
-    std::printf("%s\n", kPlainShown);
-    std::fflush(stdout);
-    return QApplication::exec();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--plain-window") == 0) {
-        return plainWindow(argc, argv);
-    }
-    self = fs::canonical("/proc/self/exe").string();
     benchmark::RegisterBenchmark("BM_StartToMainWindow/offscreen", startToMainWindow,
                                  std::string("offscreen"))
         ->Unit(benchmark::kMillisecond)
