@@ -13,6 +13,11 @@
 // either way. A loop on a depth D is defined as nameIn<D>, and name<D>
 // runs it in the chosen form.
 #define DP_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
+#if defined(__x86_64__)
+namespace {
+const bool rasterRunsAvx2 = qmk::base::cpu::avx2();
+} // namespace
+#endif
 // clang-format off
 #if defined(__x86_64__)
 #define DP_AVX2_OR_BASE_OF_DEPTH(name, params, args)                                   \
@@ -20,7 +25,7 @@
         name##In<D> args;                                                              \
     }                                                                                  \
     template <unsigned D> void name params {                                           \
-        if (qmk::base::cpu::avx2()) {                                                  \
+        if (rasterRunsAvx2) {                                                          \
             name##Avx2<D> args;                                                        \
         } else {                                                                       \
             name##In<D> args;                                                          \

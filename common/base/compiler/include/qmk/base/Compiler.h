@@ -71,16 +71,18 @@ inline bool avx512bw() {
 // Defines the function `name` `params` (in parentheses) whose body, the
 // arguments after `args` (its parameters' names, in parentheses), is built
 // twice: for the instruction set `feature` (avx or avx2) and for the base
-// one. Each call runs the form the processor runs (qmk::base::cpu), chosen
-// as it is called, so that loading the library runs nothing. Off x86-64
-// there is the one form.
+// one. Each call runs the form the processor runs (qmk::base::cpu), read
+// once as the library's statics are set up: no cpuid runs, and a call costs
+// a branch on a constant (a call made before that runs the base form). Off
+// x86-64 there is the one form.
 // clang-format off
 #if defined(__x86_64__)
 #define MQT_FOR_PROCESSOR(feature, ret, name, params, args, ...)                        \
     [[gnu::target(#feature)]] static ret name##_##feature params { __VA_ARGS__ }        \
     static ret name##_base params { __VA_ARGS__ }                                       \
+    static const bool name##_runs_##feature = ::qmk::base::cpu::feature();              \
     ret name params {                                                                   \
-        return ::qmk::base::cpu::feature() ? name##_##feature args : name##_base args;  \
+        return name##_runs_##feature ? name##_##feature args : name##_base args;        \
     }
 #else
 #define MQT_FOR_PROCESSOR(feature, ret, name, params, args, ...) ret name params { __VA_ARGS__ }
