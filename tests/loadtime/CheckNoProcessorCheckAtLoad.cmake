@@ -5,24 +5,16 @@
 # every process that loads it and before anything is asked of it. A loop
 # built for an instruction set is chosen with qmk::base::cpu instead
 # (qmk/base/Compiler.h), which reads what the C library found at the start.
-string(REPLACE "|" ";" files "${FILES}")
-set(faults "")
-foreach(file IN LISTS files)
-  if(NOT EXISTS "${file}")
-    string(APPEND faults "${file}: not built\n")
-    continue()
-  endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../BuiltFileChecks.cmake)
+
+function(check_no_processor_check file out)
   execute_process(COMMAND nm "${file}" OUTPUT_VARIABLE symbols
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
-    string(APPEND faults "${file}: nm failed: ${errors}\n")
-    continue()
+    set(${out} "${${out}}${file}: nm failed: ${errors}\n" PARENT_SCOPE)
+  elseif(symbols MATCHES "[ \t]__cpu_indicator_init\n")
+    set(${out} "${${out}}${file}: holds __cpu_indicator_init (__builtin_cpu_supports or target_clones), run as it loads\n" PARENT_SCOPE)
   endif()
-  if(symbols MATCHES "[ \t]__cpu_indicator_init\n")
-    string(APPEND faults
-      "${file}: holds __cpu_indicator_init (__builtin_cpu_supports or target_clones), run as it loads\n")
-  endif()
-endforeach()
-if(faults)
-  message(FATAL_ERROR "${faults}")
-endif()
+endfunction()
+
+mqt_check_built_files(check_no_processor_check)
