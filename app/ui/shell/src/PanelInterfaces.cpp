@@ -167,6 +167,8 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {
     auto* row = new QHBoxLayout;
     auto* preview = new MQTPatternPrintPreviewView(root);
     preview->setObjectName(QStringLiteral("patternPrintPreviewView"));
+    // A screen reader names the picture as the main window's preview.
+    preview->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
     preview->setMinimumSize(480, 360);
     row->addWidget(preview, 1);
     // The settings beside the preview scroll where the screen is lower than

@@ -1022,15 +1022,13 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
     ASSERT_TRUE(clickControl("list item", "Large"));
     ASSERT_TRUE(
         waitUntil([&] { return !controls("combo box", "Large", "Pattern Print").empty(); }, 30s));
-    // The window's part left of its settings, where the preview is, from a
-    // control of its own: the settings' white fields stand in columns of
-    // their own.
-    const auto window = waitControl("combo box", "Large", "Pattern Print");
-    ASSERT_TRUE(window);
-    const QRect previewSide(static_cast<int>(window->windowRect.x),
-                            static_cast<int>(window->windowRect.y),
-                            static_cast<int>(window->rect.x - window->windowRect.x),
-                            static_cast<int>(window->windowRect.height));
+    // The preview, found as a screen reader finds it: the cells are looked
+    // for in its picture alone.
+    const auto preview = waitControl("filler", "Preview", "Pattern Print");
+    ASSERT_TRUE(preview);
+    const QRect previewSide(static_cast<int>(preview->rect.x), static_cast<int>(preview->rect.y),
+                            static_cast<int>(preview->rect.width),
+                            static_cast<int>(preview->rect.height));
 
     // The cells: the pieces of the photograph's colours on the preview's
     // white sheet, each with its mean colour.
