@@ -10,8 +10,8 @@
 #include <immintrin.h>
 #include <vector>
 
-// Loops built for AVX2 and plain x86-64, the form the processor runs chosen
-// as each is called.
+// Loops built for AVX2 and plain x86-64, the form the processor runs read
+// once, as the library loads.
 #define MQT_MERGE_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
 
 namespace qmk::hostplugin {

@@ -13,7 +13,8 @@
 
 // Defines a hot loop compiled a second time for processors with AVX (its
 // three-operand forms of the same 128-bit operations, no fused
-// multiply-adds), the form the processor runs chosen as it is called.
+// multiply-adds), the form the processor runs read once, as the library
+// loads.
 #define VRL_AVX_OR_BASE(...) MQT_FOR_PROCESSOR(avx, __VA_ARGS__)
 
 namespace vrl::detail {

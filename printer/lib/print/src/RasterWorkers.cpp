@@ -9,7 +9,7 @@
 #include <cstring>
 
 // Loops built twice, for AVX2 and for the base instruction set, the form
-// the processor runs chosen as each is called; the bytes are the same
+// the processor runs read once, as the library loads; the bytes are the same
 // either way. A loop on a depth D is defined as nameIn<D>, and name<D>
 // runs it in the chosen form.
 #define DP_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)

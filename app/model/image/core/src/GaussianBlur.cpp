@@ -13,7 +13,7 @@
 #include <vector>
 
 // The loops below are built for AVX2 and the base instruction set, the form
-// the processor runs chosen as each is called.
+// the processor runs read once, as the library loads.
 #define MQT_BLUR_AVX2_OR_BASE(...) MQT_FOR_PROCESSOR(avx2, __VA_ARGS__)
 
 namespace qmk::model {
