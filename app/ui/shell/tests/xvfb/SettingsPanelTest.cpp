@@ -112,8 +112,16 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowOpensWholeOnTheScreenAndTheMenuRai
     EXPECT_TRUE(waitUntil([&] { return above(managers.front(), mains.front()); }, 30s))
         << "the job manager's window opened behind the main window";
 
-    ASSERT_TRUE(tool({"xdotool", "windowraise", mains.front()}));
-    ASSERT_TRUE(waitUntil([&] { return above(mains.front(), managers.front()); }, 30s));
+    // The manager raises its window just after showing it; on a loaded
+    // machine that can land after a first raise of the main window, so the
+    // main window is raised again until it lies on top, as a photographer
+    // clicks it once more.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return tool({"xdotool", "windowraise", mains.front()}).has_value() &&
+                   above(mains.front(), managers.front());
+        },
+        30s));
     ASSERT_TRUE(chooseJobManager());
     EXPECT_TRUE(waitUntil([&] { return above(managers.front(), mains.front()); }, 30s))
         << "the menu did not bring the job manager's window forward";
