@@ -33,7 +33,11 @@ MQTPopUpMenuItemController::MQTPopUpMenuItemController(MQTToolPopUpButton* popUp
     , imageName_(imageNameKey_, [this](const std::any&) { updateImages(); })
     , toolTip_(toolTipKey_, [this](const std::any& value) {
         if (popUp_ && itemIndex_ >= 0 && itemIndex_ < popUp_->count()) {
-            popUp_->setItemData(itemIndex_, popUpItemText(value), Qt::ToolTipRole);
+            // A picture-only item is named by its tool tip for a screen
+            // reader too.
+            const QString tip = popUpItemText(value);
+            popUp_->setItemData(itemIndex_, tip, Qt::ToolTipRole);
+            popUp_->setItemData(itemIndex_, tip, Qt::AccessibleTextRole);
         }
     }) {
     toolTip_.setRoot(model_);

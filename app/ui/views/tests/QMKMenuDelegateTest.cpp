@@ -110,6 +110,7 @@ TEST_F(MenuHelpers, APopUpItemFollowsTheImageNameAndToolTipOfItsModel) {
     ASSERT_FALSE(highlighted.isNull());
     EXPECT_EQ(popUp.itemImage(1), normal);
     EXPECT_EQ(popUp.itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Landscape"));
+    EXPECT_EQ(popUp.itemData(1, Qt::AccessibleTextRole).toString(), QStringLiteral("Landscape"));
     EXPECT_TRUE(popUp.itemImage(0).isNull());
     popUp.willHighlightItem(-1);
     EXPECT_EQ(popUp.itemImage(1), highlighted);
@@ -119,6 +120,7 @@ TEST_F(MenuHelpers, APopUpItemFollowsTheImageNameAndToolTipOfItsModel) {
     toolBar->pageDirectionLiedToolTipChanged(std::string("Across"));
     EXPECT_EQ(popUp.itemImage(1), MQTNamedImage("f_printbtn_L_N"));
     EXPECT_EQ(popUp.itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Across"));
+    EXPECT_EQ(popUp.itemData(1, Qt::AccessibleTextRole).toString(), QStringLiteral("Across"));
     // An empty name leaves both images empty.
     toolBar->pageDirectionLiedImageNameChanged(std::nullopt);
     EXPECT_TRUE(popUp.itemImage(1).isNull());

@@ -364,4 +364,45 @@ TEST_F(AccessibilityTreeTest, ThePrintQualityLevelsThePrinterDoesNotOfferReadAsD
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// The tool bar's Page Orientation pop-up shows pictures only: its entries
+// read the orientation each stands for, and the one not chosen, chosen with
+// the pointer, reads as chosen when the list opens again.
+TEST_F(AccessibilityTreeTest, ThePageOrientationPicturesReadTheirOrientationAndTheOneChosen) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    // The open list's entries by name, with the one it reads as chosen.
+    std::vector<std::string> entries;
+    std::string chosen;
+    const auto openList = [&] {
+        return clickControlOpening("combo box", "Page Orientation", "^Marquetta$") &&
+               waitUntil(
+                   [&] {
+                       entries.clear();
+                       chosen.clear();
+                       for (const auto& control : accessibleTree()) {
+                           if (control.role == "list item" && control.rect.width > 0) {
+                               entries.push_back(control.name);
+                               if (control.is("selected")) {
+                                   chosen = control.name;
+                               }
+                           }
+                       }
+                       std::sort(entries.begin(), entries.end());
+                       return entries == std::vector<std::string>{"Landscape", "Portrait"} &&
+                              !chosen.empty();
+                   },
+                   30s);
+    };
+    ASSERT_TRUE(openList()) << "the open list reads" << listed(entries) << ", chosen " << chosen;
+    const std::string other = chosen == "Portrait" ? "Landscape" : "Portrait";
+    ASSERT_TRUE(clickControl("list item", other));
+    ASSERT_TRUE(waitUntil([&] { return controls("list item", other).empty(); }, 30s))
+        << "the list stayed open";
+    ASSERT_TRUE(openList()) << "the list reads" << listed(entries);
+    EXPECT_EQ(chosen, other);
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 } // namespace accessibility_tree
