@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -209,6 +211,26 @@ void DialogRowFunctions::nameLengthFollows(QWidget* control, const std::any& val
             formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
         }
     }
+    auto* field = qobject_cast<QLineEdit*>(control);
+    if (field == nullptr || !length || *length <= 0) {
+        return;
+    }
+    // The characters shown at the font's average width, with the margins
+    // and the frame the style draws round a line edit's text.
+    constexpr int kWidestNameShown = 50;
+    constexpr int kLineEditMargin = 2; // each side, as a line edit lays out its text
+    const int shown = std::min(static_cast<int>(*length), kWidestNameShown);
+    const QMargins margins = field->textMargins();
+    const QSize text(field->fontMetrics().averageCharWidth() * shown + 2 * kLineEditMargin +
+                         margins.left() + margins.right(),
+                     field->fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    field->setMinimumWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width());
 }
 
 QWidget* DialogRowFunctions::trimPreview(QWidget* parent) {

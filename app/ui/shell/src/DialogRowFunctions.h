@@ -14,7 +14,9 @@ class QWidget;
 namespace qmk::ui {
 
 struct DialogRowFunctions {
-    // The name's formatter holds it to the length the key gives.
+    // The name's formatter holds it to the length the key gives, and the
+    // field is made wide enough to show a name of that length whole (a
+    // longer text, a comment, as wide as a name).
     static void nameLengthFollows(QWidget* control, const std::any& value);
     // The trim dialog's and the gallery-wrap image edit dialog's photograph,
     // which the window's controller gives its view model.

@@ -70,6 +70,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -504,6 +506,33 @@ TEST_F(DialogWindowsTest, TheLayoutRegisterDialogRegistersTheTypedNameAndDeletes
     outletOf<QPushButton>(*controller, "deleteButton")->click();
     ASSERT_EQ(table->count(), 1);
     EXPECT_EQ(table->item(0)->text(), "Mine");
+}
+
+// A name as long as the window takes (50 characters of a photographer's
+// words) shows whole in its field, no part of it scrolled out of sight.
+TEST_F(DialogWindowsTest, TheLayoutRegisterDialogShowsANameOfTheLongestLengthWhole) {
+    QMKLayoutRegisterWindowViewModelBase::installCallbacks();
+    const auto window = LayoutRegisterWindowPresentationModel::create(nullptr, {}, {});
+    window->setMaxLengthOfName(50);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("LayoutRegisterWindow", vm);
+    auto* name = outletOf<QLineEdit>(*controller, "nameTextField");
+    ASSERT_TRUE(name);
+    QWidget* dialog = name->window();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 5000));
+    QTest::keyClicks(name, "Gallery wrap on the 24 in roll, spring shows 2027.");
+    ASSERT_EQ(name->text().size(), 50);
+    dialog->layout()->activate();
+    QStyleOptionFrame option;
+    option.initFrom(name);
+    option.lineWidth = name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, name);
+    const QRect area = name->style()->subElementRect(QStyle::SE_LineEditContents, &option, name);
+    const QMargins margins = name->textMargins();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()),
+              area.width() - margins.left() - margins.right() - 4)
+        << "the field is " << name->width() << " pixels wide";
 }
 
 TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit) {
