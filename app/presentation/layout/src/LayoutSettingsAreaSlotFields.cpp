@@ -239,7 +239,15 @@ void LayoutSettingsAreaSlotFields::correctRect(Edge edge) {
     }();
     const auto rect = m_area.getCurrentImageRect_100mm();
     const auto layout = m_area.getLayout();
-    if (!mediator || !length || !rect || !layout || !m_rectInfo) {
+    if (!mediator || !length || !layout || !m_rectInfo) {
+        return;
+    }
+    // Without a slot a number typed has nothing to place or size: the
+    // fields show no place and no size again.
+    if (!rect) {
+        if (length->isValid()) {
+            updateCurrentRect();
+        }
         return;
     }
     // The turned mappings of left and top need the paper.

@@ -1,8 +1,8 @@
 // The current slot's fields of the layout settings area on the started
 // application's real slot: a typed and committed value is one slot edit and
 // one undo step, the value already shown or a text that cannot be read sends
-// nothing, and in a preview turned by a quarter the width field is the slot's
-// height.
+// nothing, in a preview turned by a quarter the width field is the slot's
+// height, and with no slot a number committed gives way to no place and size.
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 #include "qmk/common/Length100mm.h"
@@ -109,6 +109,27 @@ TEST_F(LayoutAreaAppTest, AMissingMarginKeepsTheMarginFieldsWhileThePositionFall
     area->setFromViewModelCurrentImageMarginTop_100mm("1.000");
     area->correctCurrentImageMarginTop_100mm();
     EXPECT_EQ(history().size(), undo);
+}
+
+// With no slot on the page the fields show no place and no size: a number
+// committed into one gives way to them again and sends nothing, while a
+// text that cannot be read stays for the field to put back.
+TEST_F(LayoutAreaAppTest, WithoutASlotACommittedNumberGivesWayToNoPlaceAndSendsNothing) {
+    layout().removeImageSlotInfoAll();
+    ASSERT_EQ(area->getCurrentImageRect_100mm(), nullptr);
+    const std::string zero = model::Length100mm::create(0, true)->getText();
+    const size_t undo = history().size();
+    area->setFromViewModelCurrentImageRectLeft_100mm("5.000");
+    area->correctCurrentImageRectLeft_100mm();
+    EXPECT_EQ(area->getCurrentImageRectLeft_100mm(), zero);
+    area->setFromViewModelCurrentImageRectWidth_100mm("5.100");
+    area->correctCurrentImageRectWidth_100mm();
+    EXPECT_EQ(area->getCurrentImageRectWidth_100mm(), zero);
+    area->setFromViewModelCurrentImageRectTop_100mm("abc");
+    area->correctCurrentImageRectTop_100mm();
+    EXPECT_EQ(area->getCurrentImageRectTop_100mm(), "abc");
+    EXPECT_EQ(history().size(), undo);
+    EXPECT_EQ(area->getCurrentImageRect_100mm(), nullptr);
 }
 
 } // namespace

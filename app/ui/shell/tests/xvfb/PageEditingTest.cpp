@@ -1301,4 +1301,26 @@ TEST_F(PageEditingTest, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSize) {
     quit();
 }
 
+// Free Layout begins with no photograph on its page: the slot fields show
+// no place and no size, and a number typed into Left by the keys gives way
+// to them again when the edit ends, as does a step of its plus button.
+TEST_F(PageEditingTest, OnAPageWithoutASlotANumberTypedIntoLeftGivesWayToNoPlace) {
+    program_ = startAnswered("program");
+    ASSERT_TRUE(chooseLayoutMode("Free Layout"));
+    const std::string zero = "0.000";
+    ASSERT_TRUE(waitUntil([&] { return copyLength(0) == zero; }, 30s))
+        << "Left reads " << copyLength(0) << " on an empty page";
+    ASSERT_TRUE(clickLength(0));
+    ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}, true));
+    ASSERT_TRUE(tool({"xdotool", "type", "--delay", "40", "--", "5"}));
+    ASSERT_TRUE(tool({"xdotool", "key", "Tab"}));
+    std::string left;
+    EXPECT_TRUE(waitUntil([&] { return (left = copyLength(0)) == zero; }, 30s))
+        << "Left reads " << left << " after 5 was typed with no slot";
+    ASSERT_TRUE(clickControl("push button", "Left +", "^Marquetta$"));
+    EXPECT_TRUE(waitUntil([&] { return (left = copyLength(0)) == zero; }, 30s))
+        << "Left reads " << left << " after its plus button with no slot";
+    quit();
+}
+
 } // namespace page_editing
