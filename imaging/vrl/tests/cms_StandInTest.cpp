@@ -413,6 +413,54 @@ TEST_F(StandIn, MatchesLcmsOnAWideGamutProfileForEveryIntent) {
     }
 }
 
+// A print makes a transform for each band, of the same profiles read anew
+// from memory: each matches as lcms2 does, also once the one before it is
+// gone, and one into another destination or through a third profile is not
+// taken for it.
+TEST_F(StandIn, TransformsMadeAgainOfTheSameProfilesMatchAsTheFirstAndOutliveIt) {
+    const std::vector<uint8_t> srgbBytes = readFile(kSRGB);
+    const hcsProfileDescriptor wide = fileDescriptor(kWideGamut);
+    const hcsProfileDescriptor proPhoto = fileDescriptor(kProPhoto);
+    const hcsProfileDescriptor gray = fileDescriptor(kGray);
+    const uint32_t pixels = 32 * 32;
+    const auto in = randomSamples<uint16_t>(pixels * 3, 5);
+    auto match = [&](hcsXform xform) {
+        std::vector<uint16_t> out(in.size());
+        hcsPixmap src = pixmap(const_cast<uint16_t*>(in.data()), 3, 16, 32, pixels);
+        hcsPixmap dst = pixmap(out.data(), 3, 16, 32, pixels);
+        EXPECT_EQ(HCSMatchPixmap(xform, &src, &dst, nullptr, 0), kHcsNoError);
+        return out;
+    };
+    const auto intoWide = lcmsConvert(kSRGB, kWideGamut, in, INTENT_PERCEPTUAL, false);
+    const auto intoProPhoto = lcmsConvert(kSRGB, kProPhoto, in, INTENT_PERCEPTUAL, false);
+    ASSERT_NE(intoWide, intoProPhoto);
+    hcsXform before = nullptr;
+    for (int band = 0; band < 3; ++band) {
+        SCOPED_TRACE(::testing::Message() << "band " << band);
+        const std::vector<uint8_t> copy = srgbBytes;
+        const hcsProfileDescriptor srgb = memoryDescriptor(copy.data());
+        hcsXform xform = nullptr;
+        ASSERT_EQ(createXform(srgb, wide, xform), kHcsNoError);
+        if (before != nullptr) {
+            EXPECT_EQ(HCSDisposeXform(before), kHcsNoError);
+        }
+        EXPECT_EQ(match(xform), intoWide);
+        before = xform;
+
+        hcsXform other = nullptr;
+        ASSERT_EQ(createXform(srgb, proPhoto, other), kHcsNoError);
+        EXPECT_EQ(match(other), intoProPhoto);
+        EXPECT_EQ(HCSDisposeXform(other), kHcsNoError);
+
+        hcsXform through = nullptr;
+        ASSERT_EQ(createXform(srgb, wide, through, kHcsIntentPerceptual, false, &gray),
+                  kHcsNoError);
+        EXPECT_NE(match(through), intoWide) << "the third profile is left out";
+        EXPECT_EQ(HCSDisposeXform(through), kHcsNoError);
+    }
+    EXPECT_EQ(HCSDisposeXform(before), kHcsNoError);
+}
+
 TEST_F(StandIn, PassesColoursThroughTheThirdProfile) {
     // Through a grey device every colour comes out neutral.
     const hcsProfileDescriptor srgb = fileDescriptor(kSRGB);

@@ -34,6 +34,8 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     cmsHPROFILE handle() const { return handle_; }
+    // The profile's bytes, as read (up to its declared size).
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
     cmsColorSpaceSignature colorSpace() const { return cmsGetColorSpace(handle_); }
     // The header decoded into host byte order.
     void header(hcsProfileInfo& info) const;

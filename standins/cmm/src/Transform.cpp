@@ -2,9 +2,78 @@
 // and pixel maps through them.
 #include "Transform.h"
 
+#include <deque>
+
 namespace cmm {
 
 namespace {
+
+bool sameBytes(const std::shared_ptr<Profile>& a, const std::shared_ptr<Profile>& b) {
+    if (!a || !b)
+        return !a && !b;
+    return a == b || a->bytes() == b->bytes();
+}
+
+// lcms2 transforms already built, for the transforms made after them. A
+// print asks for a transform for every band it draws, and joining the
+// profiles into an lcms2 transform (their curves sampled, the tables
+// precalculated) takes longer than matching a band's pixels; every band
+// of a print, and every print with the same profiles, gets the same one.
+// lcms2 runs one transform on several threads at once.
+class BuiltTransforms {
+public:
+    struct Key {
+        std::shared_ptr<Profile> source;
+        std::shared_ptr<Profile> destination;
+        std::shared_ptr<Profile> third;
+        cmsUInt32Number intent;
+        bool blackPointCompensation;
+        cmsUInt32Number inFormat;
+        cmsUInt32Number outFormat;
+
+        bool operator==(const Key& other) const {
+            return intent == other.intent &&
+                   blackPointCompensation == other.blackPointCompensation &&
+                   inFormat == other.inFormat && outFormat == other.outFormat &&
+                   sameBytes(source, other.source) && sameBytes(destination, other.destination) &&
+                   sameBytes(third, other.third);
+        }
+    };
+
+    std::shared_ptr<void> find(const Key& key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [k, transform] : built_) {
+            if (k == key)
+                return transform;
+        }
+        return nullptr;
+    }
+
+    // Keeps a transform built for key, the oldest one going beyond the
+    // number kept; one that another thread built meanwhile is kept instead.
+    std::shared_ptr<void> keep(Key key, std::shared_ptr<void> transform) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [k, t] : built_) {
+            if (k == key)
+                return t;
+        }
+        built_.emplace_back(std::move(key), transform);
+        if (built_.size() > kKept)
+            built_.pop_front();
+        return transform;
+    }
+
+private:
+    // The preview's and the print's pairs of profiles for a few images.
+    static constexpr size_t kKept = 8;
+    std::mutex mutex_;
+    std::deque<std::pair<Key, std::shared_ptr<void>>> built_;
+};
+
+BuiltTransforms& builtTransforms() {
+    static BuiltTransforms transforms;
+    return transforms;
+}
 
 // The format of samples of a profile's colour space, with extra channels
 // that are carried along untouched.
@@ -71,16 +140,17 @@ std::shared_ptr<Transform> Transform::create(std::shared_ptr<Profile> source,
     return t;
 }
 
-Transform::~Transform() {
-    for (const Entry& e : cache_)
-        cmsDeleteTransform(e.transform);
-}
-
 cmsHTRANSFORM Transform::transformFor(cmsUInt32Number inFormat, cmsUInt32Number outFormat) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Entry& e : cache_) {
         if (e.inFormat == inFormat && e.outFormat == outFormat)
-            return e.transform;
+            return e.transform.get();
+    }
+    BuiltTransforms::Key key{source_,  destination_, third_, intent_, blackPointCompensation_,
+                             inFormat, outFormat};
+    if (auto built = builtTransforms().find(key)) {
+        cache_.push_back({inFormat, outFormat, built});
+        return built.get();
     }
     const cmsUInt32Number flags = blackPointCompensation_ ? cmsFLAGS_BLACKPOINTCOMPENSATION : 0;
     cmsHTRANSFORM transform = nullptr;
@@ -100,9 +170,12 @@ cmsHTRANSFORM Transform::transformFor(cmsUInt32Number inFormat, cmsUInt32Number 
         transform = cmsCreateExtendedTransform(nullptr, 4, chain, bpc, intents, adaptation, nullptr,
                                                0, inFormat, outFormat, flags);
     }
-    if (transform != nullptr)
-        cache_.push_back({inFormat, outFormat, transform});
-    return transform;
+    if (transform == nullptr)
+        return nullptr;
+    std::shared_ptr<void> kept = builtTransforms().keep(
+        std::move(key), std::shared_ptr<void>(transform, [](void* t) { cmsDeleteTransform(t); }));
+    cache_.push_back({inFormat, outFormat, kept});
+    return kept.get();
 }
 
 Status Transform::matchColors(const hcsColor16* source, hcsColor16* destination, uint32_t count) {

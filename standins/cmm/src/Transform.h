@@ -2,7 +2,8 @@
 // destination and, optionally, a third profile through which the colours pass
 // on their way (source -> third -> destination, as the third device would
 // reproduce them). lcms2 transforms are made per pair of sample formats on
-// first use and kept.
+// first use and kept; the ones made last are shared with every transform of
+// the same profiles, rendering and formats made after them.
 #pragma once
 
 #include "PixmapLayout.h"
@@ -28,7 +29,6 @@ public:
                                              std::shared_ptr<Profile> destination,
                                              std::shared_ptr<Profile> third, uint32_t options,
                                              uint16_t intent, const void* owner, Status& status);
-    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -55,7 +55,7 @@ private:
     struct Entry {
         cmsUInt32Number inFormat;
         cmsUInt32Number outFormat;
-        cmsHTRANSFORM transform;
+        std::shared_ptr<void> transform;
     };
 
     std::shared_ptr<Profile> source_;
