@@ -106,6 +106,12 @@ public:
     }
     // Whether a decode is running that a next region could read on with.
     virtual bool decodeRunning() const { return false; }
+    // Goes on with a running decode on a thread of its own, as many rows
+    // past the last region as that region had, while the caller works on
+    // that region: the next band of a print then finds its rows decoded. A
+    // next readPixels takes them (the pixels are the same); a reader that
+    // goes first waits for them.
+    virtual void readAhead() {}
 
 protected:
     ImageFileInfo info_;

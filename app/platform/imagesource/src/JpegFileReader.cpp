@@ -21,6 +21,7 @@
 #include <jpeglib.h>
 // jerror.h after jpeglib.h: it needs its types.
 #include <jerror.h>
+#include <thread>
 #include <vector>
 
 namespace qmk::model::imagefile {
@@ -267,6 +268,7 @@ void guardedAbort(Jpeg* j) {
 class JpegFileReader final : public ImageFileReader {
 public:
     ~JpegFileReader() override {
+        settleAhead();
         if (jpeg_.created) {
             jpeg_destroy_decompress(&jpeg_.cinfo);
         }
@@ -280,6 +282,7 @@ public:
                           DecodedPixels* out) override;
     bool readsOn(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight) const override;
     bool decodeRunning() const override { return running_.on; }
+    void readAhead() override;
     void wholeSize(uint32_t* width, uint32_t* height) const override {
         PixelRegion scaled;
         const unsigned int m =
@@ -297,6 +300,8 @@ private:
                              PixelRegion* scaled) const;
     // Ends the running decode and goes back to the file's start.
     bool rewind();
+    // Waits for the rows read ahead and adds them to the last read's rows.
+    void settleAhead();
 
     Jpeg jpeg_;
     J_COLOR_SPACE outColorSpace_ = JCS_UNKNOWN;
@@ -305,6 +310,19 @@ private:
     std::vector<uint8_t> kept_;
     uint32_t keptTop_ = 0;
     uint32_t keptRows_ = 0;
+    // The rows of the last read, which a read ahead reads as many of.
+    uint32_t lastTop_ = 0;
+    uint32_t lastRows_ = 0;
+    // The rows decoded ahead, below the last read's; the thread alone
+    // touches the decode while it runs.
+    struct Ahead {
+        std::thread thread;
+        DecodeRequest request;
+        std::unique_ptr<uint8_t[]> rows;
+        std::vector<JSAMPLE> rowBuffer;
+        bool read = false;
+    };
+    Ahead ahead_;
 };
 
 // The resolution of the EXIF block's first directory (XResolution 282,
@@ -490,7 +508,75 @@ bool JpegFileReader::readsOn(const PixelRegion& region, uint32_t minWidth,
            (keptRows_ > 0 && keptTop_ + keptRows_ == next && scaled.top >= keptTop_);
 }
 
+void JpegFileReader::readAhead() {
+    settleAhead();
+    const JDIMENSION next = jpeg_.cinfo.output_scanline;
+    // CMYK files, which prints refuse, keep their inversion to the reads.
+    if (!running_.on || outColorSpace_ == JCS_CMYK || keptRows_ == 0 || lastRows_ == 0 ||
+        keptTop_ + keptRows_ != next || next >= jpeg_.cinfo.output_height) {
+        return;
+    }
+    DecodeRequest& r = ahead_.request;
+    r.scale = running_.scale;
+    r.colorSpace = outColorSpace_;
+    r.left = running_.left;
+    r.top = next;
+    r.width = running_.width;
+    r.height = std::min<JDIMENSION>(lastRows_, jpeg_.cinfo.output_height - next);
+    r.rowBytes = kept_.size() / keptRows_;
+    ahead_.rows = allocatePixels(uint64_t{r.rowBytes} * r.height);
+    if (!ahead_.rows) {
+        return;
+    }
+    try {
+        ahead_.rowBuffer.resize(
+            size_t{jpeg_.cinfo.output_width} * size_t(jpeg_.cinfo.output_components) + 64);
+        r.out = ahead_.rows.get();
+        r.rowBuffer = ahead_.rowBuffer.data();
+        ahead_.read = false;
+        ahead_.thread = std::thread([this] {
+            ahead_.read = guardedRead(&jpeg_, &ahead_.request, &running_, ahead_.request.top);
+        });
+    } catch (...) {
+        ahead_.rows.reset();
+    }
+}
+
+void JpegFileReader::settleAhead() {
+    if (!ahead_.thread.joinable()) {
+        return;
+    }
+    ahead_.thread.join();
+    const DecodeRequest& r = ahead_.request;
+    bool added = false;
+    if (ahead_.read) {
+        try {
+            // Rows above the last read are not read again: the bands of a
+            // print go down.
+            const uint32_t above = std::min(keptRows_, lastTop_ - std::min(lastTop_, keptTop_));
+            kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(size_t{above} * r.rowBytes));
+            keptTop_ += above;
+            keptRows_ -= above;
+            kept_.insert(kept_.end(), ahead_.rows.get(),
+                         ahead_.rows.get() + size_t{r.rowBytes} * r.height);
+            keptRows_ += r.height;
+            added = true;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    ahead_.rows.reset();
+    if (!added) {
+        // A decode that failed ahead, or rows that could not be kept: the
+        // next read starts again from the file's start, and meets the fault
+        // itself.
+        guardedAbort(&jpeg_);
+        running_ = RunningDecode{};
+        keptRows_ = 0;
+    }
+}
+
 bool JpegFileReader::rewind() {
+    settleAhead();
     guardedAbort(&jpeg_);
     running_ = RunningDecode{};
     keptRows_ = 0;
@@ -509,6 +595,7 @@ ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWid
     if (outColorSpace_ == JCS_UNKNOWN || info_.bitsPerComponent != 8) {
         return ReadStatus::Unsupported;
     }
+    settleAhead();
     PixelRegion scaled;
     DecodeRequest request;
     request.scale = chooseScale(region, minWidth, minHeight, &scaled);
@@ -584,6 +671,8 @@ ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWid
             keptRows_ = 0;
         }
     }
+    lastTop_ = request.top;
+    lastRows_ = request.height;
     out->bytes = std::move(bytes);
     out->byteCount = byteCount;
     out->width = request.width;

@@ -404,6 +404,7 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     }
     // A decode that runs on waits for the next region of the file.
     if (identified && reader->decodeRunning()) {
+        reader->readAhead();
         kept->keep(path, identity, std::move(reader));
     }
     reader.reset();
