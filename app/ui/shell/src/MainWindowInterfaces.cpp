@@ -318,10 +318,16 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
 
 std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     auto view = InterfaceRows::build(nullptr, MainWindowRows::floatingMenu(), nullptr, true);
-    // Filled with the application's window colour, not the dark one of the
-    // views it floats over.
+    // Filled with the application's window colour and written in its text
+    // colour, not the dark panel's of the views it floats over.
     QPalette colours = view->palette();
-    colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
+    const QPalette application = QApplication::palette(view.get());
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText}) {
+            colours.setColor(group, role, application.color(group, role));
+        }
+    }
     view->setPalette(colours);
     view->setAutoFillBackground(true);
     // The add-slot button is a tool button of the main window's own look:

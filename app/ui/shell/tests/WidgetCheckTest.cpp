@@ -3,8 +3,10 @@
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -80,6 +82,41 @@ TEST(WidgetCheck, FindsAWindowThatOpensBeyondTheScreen) {
     const QRect area = small.dialog.screen()->availableGeometry();
     small.dialog.move(area.left() + 20, area.bottom() - small.dialog.height() / 2);
     EXPECT_TRUE(names(small.violations(), "opens beyond the screen"));
+}
+
+// Text on a dark panel is read off the window's picture: the application's
+// black on the panel's grey is found, the dark panel's own light text is
+// not, and a disabled box's dimmer text is left alone.
+TEST(WidgetCheck, FindsTextThatHardlyStandsOutFromItsBackground) {
+    SmallDialog small;
+    auto* panel = new QWidget(&small.dialog);
+    panel->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(panel);
+    auto* box = new QCheckBox("Keep aspect ratio", panel);
+    box->setObjectName("keepAspectRatioCheckBox");
+    auto* off = new QCheckBox("Black Background", panel);
+    off->setObjectName("blackBackgroundCheckBox");
+    off->setEnabled(false);
+    auto* label = new QLabel("Media Type", panel);
+    label->setObjectName("mediaTypeLabel");
+    column->addWidget(box);
+    column->addWidget(off);
+    column->addWidget(label);
+    small.dialog.layout()->addWidget(panel);
+    panel->show();
+
+    QPalette dark = panel->palette();
+    dark.setColor(QPalette::Window, MQTViewBackgroundColor());
+    panel->setPalette(dark);
+    small.dialog.adjustSize();
+    const std::vector<std::string> black = small.violations();
+    EXPECT_TRUE(
+        names(black, "keepAspectRatioCheckBox: its text stands out from its background by"));
+    EXPECT_TRUE(names(black, "mediaTypeLabel: its text stands out"));
+    EXPECT_FALSE(names(black, "blackBackgroundCheckBox"));
+
+    panel->setPalette(MQTDarkPanelPalette(panel->palette()));
+    EXPECT_EQ(small.violations(), std::vector<std::string>());
 }
 
 // A screen reader names a control by its accessible name, a button's text or

@@ -7,28 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include <algorithm>
-#include <cmath>
-
 namespace qmk::ui {
-namespace {
-
-// The colour's relative luminance (sRGB, 0 for black to 1 for white).
-double luminance(const QColor& color) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 MQTColorStackView::MQTColorStackView(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent)
@@ -49,7 +28,8 @@ void MQTColorStackView::setBackgroundColor(const QColor& color) {
         const QColor light = application.color(QPalette::Window);
         QPalette own = palette();
         own.setColor(QPalette::WindowText,
-                     contrast(dark, color) >= contrast(light, color) ? dark : light);
+                     MQTContrastRatio(dark, color) >= MQTContrastRatio(light, color) ? dark
+                                                                                     : light);
         setPalette(own);
     }
     update();

@@ -1,6 +1,9 @@
 // The palette's colours, each made on its first call and kept.
 #include "qmk/ui/views/MQTColors.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qmk::ui {
 
 const QColor& gray26Color() {
@@ -76,6 +79,34 @@ const QColor& gray245Color() {
 const QColor& orangeColor() {
     static const QColor color(QColor::fromRgbF(232 / 255.0f, 142 / 255.0f, 37 / 255.0f, 1.0f));
     return color;
+}
+
+namespace {
+
+// The colour's relative luminance (sRGB, 0 for black to 1 for white).
+double luminance(const QColor& color) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+} // namespace
+
+double MQTContrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette MQTDarkPanelPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, MQTViewBackgroundColor());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, MQTMainControlEnabledTextColor());
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, MQTMainControlDisabledTextColor());
+    return palette;
 }
 
 const QColor& MQTMainLabelTextColor() {

@@ -7,9 +7,7 @@ namespace qmk::ui {
 
 MQTSPlitView::MQTSPlitView(Qt::Orientation orientation, QWidget* parent)
     : QSplitter(orientation, parent) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, MQTViewBackgroundColor());
-    setPalette(colours);
+    setPalette(MQTDarkPanelPalette(palette()));
     setAutoFillBackground(true);
 }
 

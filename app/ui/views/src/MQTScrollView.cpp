@@ -10,8 +10,7 @@ namespace qmk::ui {
 MQTScrollView::MQTScrollView(QWidget* parent)
     : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, MQTViewBackgroundColor());
+    const QPalette colours = MQTDarkPanelPalette(palette());
     setPalette(colours);
     viewport()->setAutoFillBackground(true);
     viewport()->setPalette(colours);

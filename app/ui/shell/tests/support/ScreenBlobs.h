@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -72,9 +73,11 @@ std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, 
 
 // The middle of a check box's square within the box's extents (the
 // square's light face on the panel's dark ground, the mark dark inside
-// it), if shown.
+// it), if shown. The square stands at the box's left end, no wider than the
+// box is high: the light title beside it is not taken for it.
 inline std::optional<QPoint> checkSquareMiddle(const QImage& screen, const QRect& box) {
-    const auto face = bounds(screen, box, 20, [](QRgb p) { return qGray(p) > 200; });
+    const QRect square(box.left(), box.top(), std::min(box.width(), box.height()), box.height());
+    const auto face = bounds(screen, square, 20, [](QRgb p) { return qGray(p) > 200; });
     return face ? std::optional(face->center()) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "WidgetCheck.h"
 
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTTabButton.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,11 +24,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace qmk::tour {
@@ -366,6 +370,88 @@ std::vector<std::string> overlaps(QWidget* window) {
     return out;
 }
 
+namespace {
+
+// The least contrast of text a photographer reads at ease (WCAG's for body
+// text).
+constexpr double kLeastTextContrast = 4.5;
+
+// Where a control draws its text, in its own coordinates: a check box's or
+// radio button's beside its mark, a label's inside its frame; empty for
+// another control or one without text.
+QRect textArea(const QWidget* widget) {
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget); box && !box->text().isEmpty()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget);
+        radio && !radio->text().isEmpty()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget);
+        label && !label->text().trimmed().isEmpty() && label->pixmap().isNull()) {
+        return label->contentsRect();
+    }
+    return {};
+}
+
+// The enabled texts that stand out from the background under them by less
+// than the least contrast, read off the window's own picture: of the text's
+// pixels, the one furthest from the commonest one (the background). Black
+// text on a dark panel reads as nothing there, whatever the palette says.
+std::vector<std::string> faintTexts(QWidget* window) {
+    std::vector<std::string> out;
+    QImage picture;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isShown(widget, window) || !widget->isEnabled()) {
+            continue;
+        }
+        const QRect area = textArea(widget);
+        if (area.isEmpty()) {
+            continue;
+        }
+        // Only what shows of it: a scrolled panel hides part of its rows.
+        const QRect shown = widget->visibleRegion().boundingRect() & area;
+        if (shown.width() < 4 || shown.height() < 4) {
+            continue;
+        }
+        if (picture.isNull()) {
+            picture = window->grab().toImage();
+        }
+        const QRect inPicture(widget->mapTo(window, shown.topLeft()), shown.size());
+        std::map<QRgb, int> counts;
+        for (int y = inPicture.top(); y <= inPicture.bottom(); ++y) {
+            for (int x = inPicture.left(); x <= inPicture.right(); ++x) {
+                if (picture.valid(x, y)) {
+                    ++counts[picture.pixel(x, y) | 0xFF000000u];
+                }
+            }
+        }
+        if (counts.size() < 2) {
+            continue;
+        }
+        const QColor background(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                    return a.second < b.second;
+                                })->first);
+        double strongest = 1.0;
+        for (const auto& [rgb, count] : counts) {
+            strongest = std::max(strongest, qmk::ui::MQTContrastRatio(QColor(rgb), background));
+        }
+        if (strongest < kLeastTextContrast) {
+            out.push_back(controlName(widget) + ": its text stands out from its background by " +
+                          QString::number(strongest, 'f', 2).toStdString() + " to 1");
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> widgetViolations(QWidget* window, const std::string& windowName) {
     std::vector<std::string> out;
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
@@ -380,6 +466,9 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
     }
     for (const std::string& over : overlaps(window)) {
         out.push_back(windowName + ": " + over);
+    }
+    for (const std::string& faint : faintTexts(window)) {
+        out.push_back(windowName + ": " + faint);
     }
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isShown(widget, window) || isPartOfAnother(widget)) {

@@ -860,10 +860,10 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
 TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMovesTheSlot) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    // The pop-up's dark text on its white face; the info line's black text
+    // The pop-up's dark text on its white face; the info line's light text
     // on the dark bar.
     const auto onFace = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 300; };
-    const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 100; };
+    const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) > 500; };
     // The pop-up's face as the accessibility tree places it.
     const auto faceOf = [&](const QImage&) -> std::optional<QRect> {
         const auto popUp = waitControl("combo box", "Paper Size", "^Marquetta$");

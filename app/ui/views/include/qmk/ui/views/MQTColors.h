@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 namespace qmk::ui {
 
@@ -24,6 +25,17 @@ const QColor& gray229Color();
 const QColor& gray242Color();
 const QColor& gray245Color();
 const QColor& orangeColor();
+
+// How far two colours stand apart to the eye: the ratio of their relative
+// luminances (sRGB), each plus 0.05, the lighter over the darker: 1 for the
+// same colour, 21 for black against white. Text needs 4.5 to be read with
+// ease.
+double MQTContrastRatio(const QColor& a, const QColor& b);
+
+// The palette of a dark panel over a widget's own: the panel's grey behind
+// light text, a dimmer grey for the text of what is disabled, so that the
+// labels, check boxes, radio buttons and group titles on it read.
+QPalette MQTDarkPanelPalette(QPalette palette);
 
 // The named colours the views call.
 const QColor& MQTMainLabelTextColor();
