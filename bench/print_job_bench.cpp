@@ -19,7 +19,8 @@
 // over the set-up in a child process (this program run again). A second case
 // at the 1200 dpi of the emulator's "FIN" quality has the library cut the
 // page into several bands (at most 250 MiB a band), against (a) at 1200 dpi
-// and (b). No aim is set yet.
+// and (b). The aim at either resolution: the print within the time of (b)
+// alone, the decode and the transform of the photo it prints.
 #include "DecodeAnchorSupport.h"
 #include "IccModelsSupport.h"
 #include "ImageBenchSupport.h"

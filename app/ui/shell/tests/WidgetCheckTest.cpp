@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +90,8 @@ TEST(WidgetCheck, FindsAWindowThatOpensBeyondTheScreen) {
 // not, and a disabled box's dimmer text is left alone.
 TEST(WidgetCheck, FindsTextThatHardlyStandsOutFromItsBackground) {
     SmallDialog small;
-    auto* panel = new QWidget(&small.dialog);
+    auto* panel = new QGroupBox("Layout", &small.dialog);
+    panel->setObjectName("layoutGroup");
     panel->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(panel);
     auto* box = new QCheckBox("Keep aspect ratio", panel);
@@ -113,6 +115,7 @@ TEST(WidgetCheck, FindsTextThatHardlyStandsOutFromItsBackground) {
     EXPECT_TRUE(
         names(black, "keepAspectRatioCheckBox: its text stands out from its background by"));
     EXPECT_TRUE(names(black, "mediaTypeLabel: its text stands out"));
+    EXPECT_TRUE(names(black, "layoutGroup: its text stands out"));
     EXPECT_FALSE(names(black, "blackBackgroundCheckBox"));
 
     panel->setPalette(MQTDarkPanelPalette(panel->palette()));

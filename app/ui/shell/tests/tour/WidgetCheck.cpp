@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QVariant>
 #include <QWidget>
 
@@ -377,9 +379,19 @@ namespace {
 constexpr double kLeastTextContrast = 4.5;
 
 // Where a control draws its text, in its own coordinates: a check box's or
-// radio button's beside its mark, a label's inside its frame; empty for
-// another control or one without text.
+// radio button's beside its mark, a label's inside its frame, a group's
+// title; empty for another control or one without text.
 QRect textArea(const QWidget* widget) {
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget);
+        group && !group->title().isEmpty()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.textAlignment = group->alignment();
+        return group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                              QStyle::SC_GroupBoxLabel, group);
+    }
     if (const auto* box = qobject_cast<const QCheckBox*>(widget); box && !box->text().isEmpty()) {
         QStyleOptionButton option;
         option.initFrom(box);
