@@ -42,21 +42,15 @@ public:
 
     std::shared_ptr<void> find(const Key& key) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const auto& [k, transform] : built_) {
-            if (k == key)
-                return transform;
-        }
-        return nullptr;
+        return builtFor(key);
     }
 
     // Keeps a transform built for key, the oldest one going beyond the
     // number kept; one that another thread built meanwhile is kept instead.
     std::shared_ptr<void> keep(Key key, std::shared_ptr<void> transform) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const auto& [k, t] : built_) {
-            if (k == key)
-                return t;
-        }
+        if (auto built = builtFor(key))
+            return built;
         built_.emplace_back(std::move(key), transform);
         if (built_.size() > kKept)
             built_.pop_front();
@@ -64,6 +58,15 @@ public:
     }
 
 private:
+    // The transform kept for key, if any; the caller holds the lock.
+    std::shared_ptr<void> builtFor(const Key& key) const {
+        for (const auto& [k, transform] : built_) {
+            if (k == key)
+                return transform;
+        }
+        return nullptr;
+    }
+
     // The preview's and the print's pairs of profiles for a few images.
     static constexpr size_t kKept = 8;
     std::mutex mutex_;
