@@ -4,6 +4,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
@@ -52,6 +53,24 @@ inline Rect sheetAreaOf(const LayoutContext& context) {
         return Rect(*paper->getPaperRect());
     }
     return Rect(*printable);
+}
+
+// The largest slot the user may make: the settings' largest slot size, and
+// on a sheet of the standard and arrange categories no larger than the
+// paper in use, which is what the slot fields offer, however long the
+// printer's longest custom paper is.
+inline Size sheetSlotSizeMaxOf(const LayoutContext& context) {
+    auto setting = context.setting();
+    if (!setting) {
+        return LayoutCalc::getMaxSlotSize_100mm();
+    }
+    const Size max = setting->getSlotSizeMax_100mm();
+    if (sheetAreaOf(context).getWidth() <= 0) {
+        return max;
+    }
+    const Rect paper = paperRect_100mm(context);
+    return Size(std::min(max.getWidth(), paper.getWidth()),
+                std::min(max.getHeight(), paper.getHeight()));
 }
 
 inline bool liesWithin(const Rect& rect, const Rect& area) {

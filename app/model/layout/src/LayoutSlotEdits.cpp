@@ -67,12 +67,21 @@ LayoutSlotEditor::recordFor(const std::shared_ptr<ImageSlotInfo>& slot, bool ign
 
 // ---- calculation records ----------------------------------------------------------------------
 
+// A slot the user moves and sizes goes no larger than the slot fields offer;
+// the slots of a borderless layout, which reach past the paper and which
+// the user does not edit, keep the settings' largest size.
+Size LayoutSlotEditor::editedSlotSizeMax() const {
+    auto setting = context_.setting();
+    if (setting && setting->isAvailableSlotOperation()) {
+        return sheetSlotSizeMaxOf(context_);
+    }
+    return setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+}
+
 std::shared_ptr<LayoutCalcInfo> LayoutSlotEditor::getCalcInfo(bool keepAspectRatio,
                                                               double aspectRatio) const {
-    auto setting = context_.setting();
     auto info = pages();
-    const Size maxSize =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    const Size maxSize = editedSlotSizeMax();
     return std::make_shared<LayoutCalcInfo>(marginAlignmentId(), host_.slotEditorSwitchAlignment(),
                                             info ? info->getPaperOrient() : LayoutOrientationNone,
                                             keepAspectRatio, aspectRatio, paperRect_100mm(),
@@ -82,10 +91,8 @@ std::shared_ptr<LayoutCalcInfo> LayoutSlotEditor::getCalcInfo(bool keepAspectRat
 std::shared_ptr<LayoutCalcInfo> LayoutSlotEditor::getCalcInfo(bool keepAspectRatio,
                                                               double aspectRatio,
                                                               bool limitToAreaOrigin) const {
-    auto setting = context_.setting();
     auto info = pages();
-    const Size maxSize =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    const Size maxSize = editedSlotSizeMax();
     int32_t minBottom = kGroupLimitStart;
     int32_t maxTop = -kGroupLimitStart;
     int32_t minRight = kGroupLimitStart;

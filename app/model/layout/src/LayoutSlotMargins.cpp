@@ -122,13 +122,7 @@ SlotLimits LayoutSlotEditor::limits() const {
                           Margin(), Margin(), r.getMargin(*paper)};
     }
     const Size p = paper->getSize();
-    // The fields offer the paper in use: on a page of the standard and
-    // arrange categories no slot size beyond the sheet's, however long the
-    // printer's longest custom paper is.
-    Size m = setting->getSlotSizeMax_100mm();
-    if (sheetAreaOf(context_).getWidth() > 0) {
-        m = Size(std::min(m.getWidth(), p.getWidth()), std::min(m.getHeight(), p.getHeight()));
-    }
+    const Size m = sheetSlotSizeMaxOf(context_);
     // Each value is built in one go: a rectangle or margin assigned to
     // announces its fields.
     const bool multi = isSelectMulti();

@@ -135,7 +135,11 @@ TEST(LayoutSlotEdit, RecordsCarryTheSettingsAndTheGroupRecordBoundsTheSelection)
     EXPECT_DOUBLE_EQ(one->aspectRatio, 1.5);
     EXPECT_TRUE(one->switchAlignment);
     EXPECT_FALSE(one->limitToAreaOrigin);
-    EXPECT_EQ(one->maxSize, f.layout->getSetting()->getSlotSizeMax_100mm());
+    // The settings' largest slot, no larger than the A4 sheet the slot
+    // fields offer.
+    const Size largest = f.layout->getSetting()->getSlotSizeMax_100mm();
+    EXPECT_EQ(one->maxSize,
+              Size(std::min(largest.getWidth(), 21000), std::min(largest.getHeight(), 29700)));
     // Current slot 1 (8000, 3000); smallest right 6000, smallest bottom 5000,
     // largest left 8000, largest top 3000.
     auto group = f.layout->getCalcInfo(false, 1.0, true);
@@ -343,7 +347,8 @@ TEST(LayoutSlotDrag, ACornerDragKeepsTheOppositeEdges) {
         // Ratio 1.25: the bottom-right corner stays at (11000, 9000).
         {true, Rect(2000, 3000, 9000, 6000), CornerTopLeft, Rect(2000, 1800, 9000, 7200)},
         {false, Rect(10900, 1000, 100, 8000), CornerTopLeft, Rect(10746, 1000, 254, 8000)},
-        {false, Rect(1000, 1000, 40000, 40000), CornerBottomRight, Rect(1000, 1000, 32900, 40000)},
+        // No larger than the A4 sheet, though the roll is 32900 wide.
+        {false, Rect(1000, 1000, 40000, 40000), CornerBottomRight, Rect(1000, 1000, 21000, 29700)},
     };
     for (const auto& c : cases) {
         Fixture f;

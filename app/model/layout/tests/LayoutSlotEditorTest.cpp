@@ -129,6 +129,29 @@ TEST(LayoutSlotEditor, AResizeKeepsTheLastSlotSize) {
     EXPECT_EQ(size.toSize(), Size(6000, 3000));
 }
 
+TEST(LayoutSlotEditor, ATypedOrDraggedSizeGoesNoFurtherThanTheSlotFieldsOffer) {
+    // A4 in the standard and arrange categories: no slot larger than the
+    // sheet, though the printer takes custom paper of 32900 x 48300. A
+    // nesting page on the roll keeps the largest size the settings allow.
+    struct Case {
+        TypeID category;
+        Size widthTyped; // the slot after 50000 is typed into the width
+        Size sized;      // after a free resize to 40000 x 60000
+    };
+    for (const Case& c : {Case{kCategoryStandard, Size(21000, 16800), Size(21000, 29700)},
+                          Case{kCategoryArrange, Size(21000, 16800), Size(21000, 29700)},
+                          Case{kCategoryNesting, Size(32900, 26320), Size(32900, 48300)}}) {
+        SCOPED_TRACE(c.category);
+        SlotEditorFixture f;
+        f.setting->setLayoutCategoryType(c.category);
+        f.editor.resizeCurrentImageSlot(50000, RectSizeWidth, false, CornerTopLeft);
+        EXPECT_EQ(f.rect(0).getSize(), c.widthTyped);
+        EXPECT_EQ(f.editor.limits().maxImageRect.getWidth(), c.sized.getWidth());
+        f.editor.resizeCurrentImageSlot(Size100mm(40000, 60000), true, CornerTopLeft);
+        EXPECT_EQ(f.rect(0).getSize(), c.sized);
+    }
+}
+
 TEST(LayoutSlotEditor, LimitsComeFromTheCurrentSlotThePaperAndTheSelection) {
     SlotEditorFixture f;
     const Size paper(21000, 29700);

@@ -945,13 +945,25 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
 
 // The slot's Width field given 99999, -3, letters and nothing by the keys,
 // at the first start: a number beyond the range ends at most at the
-// longest width the program has (708.661 in) and none below 0, and letters
-// or nothing bring the last width back; each time the field says so (the
-// program's output carries what it says).
+// largest width the field names (the sheet's) and none below 0, and
+// letters or nothing bring the last width back; each time the field says
+// so (the program's output carries what it says).
 TEST_F(MainWindowPanelTest, TheSlotsWidthHoldsTheLimitOrTheLastValueAndSaysSo) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    constexpr double kLongest = 708.661;
+    // The largest width the field offers, as its name says it: "Width
+    // (0.100 to 11.693 in)" on the first start's A4 landscape sheet.
+    const auto offered = [&] {
+        const auto field = lengthField(2);
+        const size_t to = field ? field->name.find(" to ") : std::string::npos;
+        try {
+            return to == std::string::npos ? -1.0 : std::stod(field->name.substr(to + 4));
+        } catch (const std::exception&) {
+            return -1.0;
+        }
+    };
+    const double kLongest = offered();
+    ASSERT_GT(kLongest, 5.0) << "the Width field names no range";
     const auto width = [&] {
         try {
             return std::stod(copyLength(2));
@@ -982,7 +994,7 @@ TEST_F(MainWindowPanelTest, TheSlotsWidthHoldsTheLimitOrTheLastValueAndSaysSo) {
         double highest;
     };
     const Case cases[] = {
-        {"99999", 0.0, kLongest}, // beyond the range: at most its limit
+        {"99999", 0.0, kLongest}, // beyond the range: at most the limit it names
         {"-3", 0.0, kLongest},    // below: at least nothing
         {"abc", 5.0, 5.0},        // no number: the last width
         {"", 5.0, 5.0},           // nothing: the same

@@ -127,6 +127,8 @@ public:
     SlotLimits limits() const;
 
 private:
+    // The largest size of a slot the user moves or sizes.
+    Size editedSlotSizeMax() const;
     std::shared_ptr<LayoutInfo> pages() const { return context_.pages(); }
     std::shared_ptr<ImageSlotInfo> currentSlot() const;
     ImageSlots currentPageSlots() const;
