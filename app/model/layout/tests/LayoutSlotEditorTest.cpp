@@ -132,7 +132,8 @@ TEST(LayoutSlotEditor, AResizeKeepsTheLastSlotSize) {
 TEST(LayoutSlotEditor, ATypedOrDraggedSizeGoesNoFurtherThanTheSlotFieldsOffer) {
     // A4 in the standard and arrange categories: no slot larger than the
     // sheet, though the printer takes custom paper of 32900 x 48300. A
-    // nesting page on the roll keeps the largest size the settings allow.
+    // nesting page, which the arranger packs, keeps the largest size the
+    // settings allow.
     struct Case {
         TypeID category;
         Size widthTyped; // the slot after 50000 is typed into the width
