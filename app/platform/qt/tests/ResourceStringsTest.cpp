@@ -80,9 +80,11 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesTheButtons) {
 }
 
 // A photographer reads one English: a window showing "Color Settings" beside
-// "Colour balance" looks unfinished. The shipped table's texts (not its
-// comments) keep to the American spelling its other texts use, also where a
-// mnemonic's "&" stands inside a word ("Millim&eters").
+// "Colour balance" looks unfinished, and so does "Address..." beside
+// "Add Printer…". The shipped table's texts (not its comments) keep to the
+// American spelling its other texts use, also where a mnemonic's "&" stands
+// inside a word ("Millim&eters"), and a text that opens a window ends in
+// the ellipsis its others end in, not in three full stops.
 TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
     const std::string table = testing::readFile(std::string(MQT_APP_STRINGS_DIR) + "/en.strings");
     const std::regex text(R"re(^"[A-Z0-9_]+" = "(.*)";$)re");
@@ -100,6 +102,7 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
         std::string value = entry[1].str();
         std::erase(value, '&');
         EXPECT_FALSE(std::regex_search(value, british)) << line;
+        EXPECT_EQ(value.find("..."), std::string::npos) << line;
     }
     EXPECT_GT(texts, 100) << "the table's entries were not read";
 }

@@ -653,7 +653,7 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
 }
 
 // Search by address with the address entry cancelled starts no search, so
-// nothing beside Address... goes on turning as if one ran.
+// nothing beside Address… goes on turning as if one ran.
 TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation) {
     const auto program = startAnswered("first");
     ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
@@ -663,8 +663,8 @@ TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation
     ASSERT_TRUE(waitWindow("^Printer Address$")) << "Search did not ask for the address";
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Printer Address$"));
-    const auto address = waitControl("push button", "Address...", "^Add Printer$");
-    ASSERT_TRUE(address) << "no Address... button";
+    const auto address = waitControl("push button", "Address…", "^Add Printer$");
+    ASSERT_TRUE(address) << "no Address… button";
     // The row of the button from its right edge to the window's.
     const QRect beside(static_cast<int>(address->rect.x + address->rect.width + 1),
                        static_cast<int>(address->rect.y),
@@ -679,7 +679,7 @@ TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation
             dark += shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 120 ? 1 : 0;
         }
     }
-    EXPECT_EQ(dark, 0) << "a busy animation beside Address... with no search running";
+    EXPECT_EQ(dark, 0) << "a busy animation beside Address… with no search running";
     EXPECT_TRUE(waitControl("push button", "Search", "^Add Printer$")) << "Search not offered";
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Add Printer$"));
