@@ -12,6 +12,7 @@
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -195,7 +196,12 @@ TEST_F(NestedWindowsTest, WorkAskedForDuringRunsWaitsForTheOutermostRunToEnd) {
             child->close();
         });
         root->openChild();
-        QTest::qWait(50);
+        // What the child's end queued (zero timers and posted events) is
+        // taken before the look.
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
         EXPECT_EQ(ran, 1) << "the outer run still goes on";
         ModalRunner::stopModal();
     });
